@@ -1,0 +1,13 @@
+#include "app/ScreenSet.h"
+
+#include "game/MainMenuWindow.h"
+#include "game/TitlepageWindow.h"
+
+ScreenSet::ScreenSet(Game& game, Navigator& navigator, const QString& dataPath) {
+    auto titlepage = std::make_unique<TitlepageWindow>(game, navigator, dataPath);
+    m_titlepage = titlepage.get();
+    m_windows.push_back(std::move(titlepage));
+    m_windows.push_back(std::make_unique<MainMenuWindow>(game, navigator));
+}
+
+ScreenSet::~ScreenSet() = default;

@@ -1,0 +1,23 @@
+#pragma once
+
+// Picture files of the data directory that the screens show (the lads' portraits and
+// prospects pictures are named by the squad data file instead).
+namespace pictures {
+inline constexpr const char* Title = "title.png";
+inline constexpr const char* Menu = "menu.png";
+inline constexpr const char* Scout = "ruzar.gif";
+inline constexpr const char* Info = "info.png";
+inline constexpr const char* Injury = "injury.png";
+inline constexpr const char* Sign = "sign.png";
+inline constexpr const char* Release = "release.png";
+inline constexpr const char* HomeStrip = "homestrip.png";
+inline constexpr const char* AwayStrip = "awaystrip.png";
+inline constexpr const char* OwnClubButton = "clubown.png";
+inline constexpr const char* ClubSquadButton = "clubinfo.png";
+inline constexpr const char* Icon = "icon.png";
+inline constexpr const char* Pitch = "pitch.png";
+
+inline constexpr const char* All[] = {
+    Title,     Menu,          Scout,           Info, Injury, Sign, Release, HomeStrip,
+    AwayStrip, OwnClubButton, ClubSquadButton, Icon, Pitch};
+}  // namespace pictures

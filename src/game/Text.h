@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Small text helpers shared by every screen's rules. Texts are single-byte strings.
+namespace text {
+
+// A number as the game writes it: a blank where a sign would stand (" 0", " 12", "-3").
+std::string number(int n);
+
+// A number with no leading blank ("0", "12").
+std::string plain(int n);
+
+// At least one digit before the point and exactly two after it ("0.00", "6.50").
+std::string twoDecimals(double value);
+
+// The first n characters (all of them when the text is shorter).
+std::string left(std::string_view s, std::size_t n);
+
+std::string lower(std::string_view s);
+std::string upper(std::string_view s);
+
+}  // namespace text

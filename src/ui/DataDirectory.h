@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+// The data directory: "data" beside the program (in any letter case, so "Data" and
+// "data" name the same folder), or share/mudlarks/data of an installed layout.
+// Empty when there is none.
+QString findDataDirectory(const QString& programDirectory);
+
+}  // namespace ui

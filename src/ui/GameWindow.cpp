@@ -1,0 +1,49 @@
+#include "ui/GameWindow.h"
+
+#include <QCloseEvent>
+
+#include "game/Game.h"
+#include "ui/Navigator.h"
+
+GameWindow::GameWindow(Game& game, Navigator& navigator, Screen screen, const char* objectName,
+                       const QString& title)
+    : QWidget(nullptr), m_game(game), m_navigator(navigator), m_screen(screen) {
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(title);
+    setAttribute(Qt::WA_StyledBackground);
+    navigator.add(screen, this);
+}
+
+void GameWindow::enter(const QWidget* previous) {
+    fill();
+    if (!m_sized) {
+        adjustSize();
+        m_sized = true;
+    }
+    if (previous != nullptr && previous != this) {
+        // One screen follows another in the same place, so the game feels like one window.
+        move(previous->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void GameWindow::leave() {
+    hide();
+}
+
+QString GameWindow::dataPath() const {
+    return QString::fromStdString(m_game.state.dataPath);
+}
+
+void GameWindow::go(Next next) {
+    m_navigator.go(next);
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+    // Nothing is saved: closing any screen ends the run. (Moving on hides a window and
+    // never closes it.)
+    event->accept();
+    m_navigator.endProgram();
+}

@@ -1,0 +1,83 @@
+#include "ui/Pictures.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmapCache>
+
+namespace ui {
+
+namespace {
+
+QPixmap placeholder(QSize logicalSize, qreal dpr) {
+    QPixmap pixmap(logicalSize * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(1, 1, logicalSize.width() - 2, logicalSize.height() - 2);
+    painter.setPen(QPen(QColor(170, 170, 170), 1.5, Qt::DashLine));
+    painter.setBrush(QColor(235, 235, 235));
+    painter.drawRoundedRect(box, 4, 4);
+    return pixmap;
+}
+
+}  // namespace
+
+bool isPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") {
+        return false;
+    }
+    for (char c : name) {
+        if (c == '/' || c == '\\' || c == ':' || c == '\0') {
+            return false;
+        }
+    }
+    return true;
+}
+
+QPixmap picture(const QString& dataPath, std::string_view fileName, QSize logicalSize,
+                qreal devicePixelRatio) {
+    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    if (!isPlainFileName(fileName)) {
+        return placeholder(logicalSize, dpr);
+    }
+    const QString path =
+        QDir(dataPath).filePath(QString::fromLatin1(fileName.data(), qsizetype(fileName.size())));
+    const QString key = QStringLiteral("%1|%2x%3|%4")
+                            .arg(path)
+                            .arg(logicalSize.width())
+                            .arg(logicalSize.height())
+                            .arg(dpr);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) {
+        return pixmap;
+    }
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return placeholder(logicalSize, dpr);
+    }
+    pixmap = QPixmap::fromImage(
+        image.scaled(logicalSize * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(dpr);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+void showPicture(QLabel* label, const QString& dataPath, std::string_view fileName,
+                 QSize logicalSize) {
+    label->setPixmap(picture(dataPath, fileName, logicalSize, label->devicePixelRatioF()));
+    label->setMinimumSize(logicalSize);
+    label->setAlignment(Qt::AlignCenter);
+}
+
+void showPicture(QAbstractButton* button, const QString& dataPath, std::string_view fileName,
+                 QSize logicalSize) {
+    button->setIcon(QIcon(picture(dataPath, fileName, logicalSize, button->devicePixelRatioF())));
+    button->setIconSize(logicalSize);
+}
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <string_view>
+
+class QAbstractButton;
+class QLabel;
+
+namespace ui {
+
+// True for a plain file name: picture names come from the squad data file, and only
+// files inside the data directory may be opened.
+bool isPlainFileName(std::string_view name);
+
+// The picture scaled to fit logicalSize, sharp at the given device pixel ratio; a neutral
+// placeholder when the name is not plain or the file is missing or unreadable.
+QPixmap picture(const QString& dataPath, std::string_view fileName, QSize logicalSize,
+                qreal devicePixelRatio);
+
+void showPicture(QLabel* label, const QString& dataPath, std::string_view fileName,
+                 QSize logicalSize);
+void showPicture(QAbstractButton* button, const QString& dataPath, std::string_view fileName,
+                 QSize logicalSize);
+
+}  // namespace ui
