@@ -113,6 +113,9 @@ struct GameState {
     // The coach's six team-talk choices (index into each list), kept from week to week.
     std::array<int, 6> teamTalk{};
 
+    // The slot whose profile the squad screen opened.
+    int profileSlot = 1;
+
     // Trialists.
     std::array<PlayerRecord, kTrialistCount + 1> trialistData;
     int trialistOffer1 = 0;
@@ -128,6 +131,7 @@ struct GameState {
     std::array<int, kSquadSize + 1> oppGoals{};
 
     // The match.
+    bool matchSetUpPending = false;  // set by the line-up: the match screen sets a fixture up
     int matchOver = 0;
     int homeGoals = 0;
     int awayGoals = 0;
