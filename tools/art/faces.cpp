@@ -781,8 +781,8 @@ void drawHead(QPainter& p, const Face& f, double pen) {
     }
     if (f.stubble) {
         QPainterPath jaw = head.intersected(below(f.noseY() + 6));
-        const QColor dot = alpha(shade(f.hairCol, 0.8), 110);
-        for (int i = 0; i < 520; ++i) {
+        const QColor dot = alpha(shade(f.hairCol, 0.8), 85);
+                for (int i = 0; i < 400; ++i) {
             QPointF q(cx + rng.range(-0.5, 0.5) * w, rng.range(f.noseY() + 6, f.top() + f.h));
             if (jaw.contains(q)) {
                 p.fillPath(circle(q, 0.9), dot);

@@ -206,30 +206,62 @@ void drawFootball(QPainter& p, QPointF c, double r, double rotDeg, double mud, u
     p.fillPath(ball, QColor(252, 250, 242));
     p.setClipPath(ball, Qt::IntersectClip);
 
-    QPolygonF centre = pentagon(c, 0.34 * r, rotDeg - 90);
+    // The classic pattern seen face on: a pentagon in the middle, five more
+    // around it (squashed by the curve of the ball) joined up by the seams
+    // of the white hexagons between them.
+    QPolygonF centre = pentagon(c, 0.3 * r, rotDeg - 90);
     std::vector<QPolygonF> outer;
     for (int k = 0; k < 5; ++k) {
-        double dir = rotDeg - 90 + 72.0 * k + 36.0;
-        outer.push_back(pentagon(polar(c, 1.0 * r, dir), 0.34 * r, dir + 180));
+        const double dir = rotDeg - 90 + 72.0 * k;
+        const QPointF oc = polar(c, 0.8 * r, dir);
+        QPolygonF poly = pentagon(oc, 0.3 * r, dir + 180);
+        const double a = qDegreesToRadians(dir);
+        const QPointF radial(std::cos(a), std::sin(a));
+        for (QPointF& q : poly) {
+            QPointF d = q - oc;
+            const double along = d.x() * radial.x() + d.y() * radial.y();
+            q -= radial * along * 0.35;
+        }
+        outer.push_back(poly);
     }
-    QPen seam(kInk, pen * 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(seam);
+    auto nearest = [](const QPolygonF& poly, QPointF to) {
+        QPointF best = poly[0];
+        for (const QPointF& q : poly) {
+            if (QLineF(to, q).length() < QLineF(to, best).length()) {
+                best = q;
+            }
+        }
+        return best;
+    };
+    QPainterPath seams;
     for (int k = 0; k < 5; ++k) {
-        double dir = rotDeg - 90 + 72.0 * k;
-        QPointF v = centre[k];
-        QPointF u = polar(c, 0.64 * r, dir);
-        p.drawLine(v, u);
-        for (int side : {-1, 0}) {
-            const QPolygonF& o = outer[(k + side + 5) % 5];
-            QPointF best = o[0];
-            for (const QPointF& q : o) {
-                if (QLineF(u, q).length() < QLineF(u, best).length()) {
-                    best = q;
+        const QPolygonF& o = outer[size_t(k)];
+        const QPolygonF& n = outer[size_t((k + 1) % 5)];
+        seams.moveTo(centre[k]);
+        seams.lineTo(nearest(o, centre[k]));
+        // Between neighbours: the closest pair of corners.
+        QPointF bestA = o[0], bestB = n[0];
+        for (const QPointF& qa : o) {
+            for (const QPointF& qb : n) {
+                if (QLineF(qa, qb).length() < QLineF(bestA, bestB).length()) {
+                    bestA = qa;
+                    bestB = qb;
                 }
             }
-            p.drawLine(u, best);
+        }
+        seams.moveTo(bestA);
+        seams.lineTo(bestB);
+        // Out to the rim from the far corners.
+        const double dir = rotDeg - 90 + 72.0 * k;
+        for (const QPointF& q : o) {
+            if (QLineF(c, q).length() > 0.9 * r) {
+                seams.moveTo(q);
+                seams.lineTo(polar(c, 1.3 * r, qRadiansToDegrees(std::atan2(q.y() - c.y(), q.x() - c.x())) +
+                                                   (qRadiansToDegrees(std::atan2(q.y() - c.y(), q.x() - c.x())) > dir ? 4 : -4)));
+            }
         }
     }
+    p.strokePath(seams, QPen(kInk, pen * 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(patch);
     p.setPen(QPen(kInk, pen * 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolygon(centre);

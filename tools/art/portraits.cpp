@@ -286,7 +286,7 @@ std::vector<Lad> trialists() {
         v.push_back({f, {Top::Tee, QColor(122, 192, 232), QColor(208, 68, 60), Qt::white}});
     }
     {  // 9: auburn mop, braces, maroon hoodie
-        Face f = base(0, Hair::Mop, kDarkBlond, 209);
+        Face f = base(0, Hair::Mop, kBrown, 209);
         f.iris = QColor(100, 140, 90);
         f.mouth = Mouth::Braces;
         f.brows = Brows::Worried;
