@@ -2,12 +2,20 @@
 
 #include "game/MainMenuWindow.h"
 #include "game/TitlepageWindow.h"
+#include "prematch/ClubDetailsWindow.h"
+#include "prematch/ClubinfoWindow.h"
+#include "prematch/LineupWindow.h"
+#include "prematch/MatchInfoWindow.h"
 
 ScreenSet::ScreenSet(Game& game, Navigator& navigator, const QString& dataPath) {
     auto titlepage = std::make_unique<TitlepageWindow>(game, navigator, dataPath);
     m_titlepage = titlepage.get();
     m_windows.push_back(std::move(titlepage));
     m_windows.push_back(std::make_unique<MainMenuWindow>(game, navigator));
+    m_windows.push_back(std::make_unique<LineupWindow>(game, navigator));
+    m_windows.push_back(std::make_unique<MatchInfoWindow>(game, navigator));
+    m_windows.push_back(std::make_unique<ClubDetailsWindow>(game, navigator));
+    m_windows.push_back(std::make_unique<ClubinfoWindow>(game, navigator));
 }
 
 ScreenSet::~ScreenSet() = default;
