@@ -27,7 +27,7 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# Pictures: a small Qt program, built on its own (never part of the game's build).
+# Pictures: a small Qt program, built on its own (kept out of the game's build).
 build="$here/art/build"
 cmake -S "$here/art" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "${JOBS:-2}"

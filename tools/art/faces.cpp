@@ -432,7 +432,14 @@ HairShapes makeHair(const Face& f) {
             s.front = expanded(f, 2.5, 3, 1).intersected(aboveHairline(f, hl));
             s.frontCol = mix(f.hairCol, f.skin, 0.3);
             stubble(s.front, 300);
-            QPainterPath box = roundRect(QRectF(cx - 0.4 * w, top - 16 * v, 0.8 * w, 0.26 * h + 16 * v), 7);
+            QPainterPath box = smoothClosed({{cx - 0.36 * w, top + 0.3 * h},
+                                             {cx - 0.43 * w, top + 0.02 * h},
+                                             {cx - 0.4 * w, top - 14 * v},
+                                             {cx - 0.2 * w, top - 19 * v},
+                                             {cx + 0.2 * w, top - 19 * v},
+                                             {cx + 0.4 * w, top - 14 * v},
+                                             {cx + 0.43 * w, top + 0.02 * h},
+                                             {cx + 0.36 * w, top + 0.3 * h}});
             Hairline topLine = hl;
             topLine.fore = 0.22;
             s.top = box.intersected(aboveHairline(f, topLine));

@@ -1,4 +1,4 @@
-// Cartoon heads built from parts: head shape, ears, eyes, brows, nose, mouth,
+// Cartoon heads put together from pieces: head shape, ears, eyes, brows, nose, mouth,
 // hair and little extras. Every lad's portrait, the scout and the coach are
 // made from these. Coordinates are those of a 240x300 portrait; draw at other
 // sizes through the painter's transform.

@@ -588,7 +588,7 @@ QImage drawScout() {
     f.eyes = Eyes::Whites;
     f.eyeSize = 0.9;
     f.iris = QColor(80, 120, 150);
-    f.brows = Brows::Bushy;
+    f.brows = Brows::Arched;
     f.nose = Nose::Big;
     f.mouth = Mouth::Smile;
     f.mouthW = 1.1;

@@ -231,7 +231,7 @@ QImage drawTitle() {
     treeline(p, horizon + 4, -40, 700, QColor(78, 106, 84), rng, 40);
     treeline(p, horizon + 6, 1040, W + 40, QColor(84, 112, 88), rng, 30);
 
-    // The pitch, in perspective stripes.
+    // The pitch, its mown stripes widening towards us.
     const QColor grassA(104, 152, 74), grassB(94, 140, 66);
     QRectF field(0, horizon, W, H - horizon);
     p.fillRect(field, grassA);
