@@ -356,17 +356,22 @@ HairShapes makeHair(const Face& f) {
             hl.fore = 0.26;
             QPainterPath cap = expanded(f, 5, 6, 2);
             QPainterPath quiff = smoothClosed({{fx(-0.4), top + 0.24 * h},
-                                              {fx(-0.4), top + 0.06 * h},
-                                              {fx(-0.22), top - 0.06 * h * v},
-                                              {fx(0.05), top - 0.1 * h * v},
-                                              {fx(0.3), top - 0.09 * h * v},
-                                              {fx(0.44), top + 0.02 * h},
-                                              {fx(0.36), top + 0.12 * h},
-                                              {fx(0.1), top + 0.2 * h}});
+                                               {fx(-0.4), top + 0.06 * h},
+                                               {fx(-0.22), top - 0.06 * h * v},
+                                               {fx(0.05), top - 0.1 * h * v},
+                                               {fx(0.3), top - 0.09 * h * v},
+                                               {fx(0.44), top + 0.02 * h},
+                                               {fx(0.36), top + 0.12 * h},
+                                               {fx(0.1), top + 0.2 * h}});
             s.front = cap.united(quiff).intersected(aboveHairline(f, hl));
-            strand({{fx(-0.3), top + 0.18 * h}, {fx(-0.22), top + 0.0 * h}, {fx(0.05), top - 0.06 * h}});
-            strand({{fx(-0.1), top + 0.2 * h}, {fx(-0.02), top + 0.04 * h}, {fx(0.25), top - 0.03 * h}});
-            strand({{fx(0.1), top + 0.18 * h}, {fx(0.2), top + 0.08 * h}, {fx(0.38), top + 0.04 * h}});
+            strand({{fx(-0.3), top + 0.18 * h},
+                    {fx(-0.22), top + 0.0 * h},
+                    {fx(0.05), top - 0.06 * h}});
+            strand({{fx(-0.1), top + 0.2 * h},
+                    {fx(-0.02), top + 0.04 * h},
+                    {fx(0.25), top - 0.03 * h}});
+            strand(
+                {{fx(0.1), top + 0.18 * h}, {fx(0.2), top + 0.08 * h}, {fx(0.38), top + 0.04 * h}});
             shineLine({{fx(-0.15), top - 0.03 * h}, {fx(0.1), top - 0.07 * h}});
             break;
         }
@@ -789,7 +794,7 @@ void drawHead(QPainter& p, const Face& f, double pen) {
     if (f.stubble) {
         QPainterPath jaw = head.intersected(below(f.noseY() + 6));
         const QColor dot = alpha(shade(f.hairCol, 0.8), 85);
-                for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < 400; ++i) {
             QPointF q(cx + rng.range(-0.5, 0.5) * w, rng.range(f.noseY() + 6, f.top() + f.h));
             if (jaw.contains(q)) {
                 p.fillPath(circle(q, 0.9), dot);

@@ -9,13 +9,17 @@ namespace art {
 
 namespace {
 
-QImage blank(int w, int h) { return canvas(w, h, Qt::transparent); }
+QImage blank(int w, int h) {
+    return canvas(w, h, Qt::transparent);
+}
 
 const QColor kRed(226, 64, 56), kGreen(60, 170, 80), kPaper(255, 252, 242);
 
 QPainterPath shirtPath(const QRectF& r) {
     // A short-sleeved football shirt filling r.
-    auto at = [&](double x, double y) { return QPointF(r.x() + x * r.width(), r.y() + y * r.height()); };
+    auto at = [&](double x, double y) {
+        return QPointF(r.x() + x * r.width(), r.y() + y * r.height());
+    };
     QPainterPath s;
     s.moveTo(at(0.38, 0.0));
     s.quadTo(at(0.5, 0.1), at(0.62, 0.0));
@@ -94,7 +98,8 @@ QImage drawInjury() {
     QPainter p(&img);
     setup(p);
     outlined(p, circle(QPointF(24, 24), 20.5), Qt::white, 2.8);
-    QPainterPath cross = roundRect(QRectF(18.5, 9.5, 11, 29), 3).united(roundRect(QRectF(9.5, 18.5, 29, 11), 3));
+    QPainterPath cross =
+        roundRect(QRectF(18.5, 9.5, 11, 29), 3).united(roundRect(QRectF(9.5, 18.5, 29, 11), 3));
     outlined(p, cross, kRed, 2.2);
     return img;
 }
@@ -126,7 +131,8 @@ QImage drawSign() {
         text.lineTo(i == 0 ? 10 : 20, -26 + 9 * i);
     }
     line(p, text, QColor(170, 170, 180), 3);
-    QPainterPath sig = smoothOpen({{-20, 24}, {-14, 16}, {-10, 26}, {-4, 18}, {0, 27}, {6, 20}, {16, 24}});
+    QPainterPath sig =
+        smoothOpen({{-20, 24}, {-14, 16}, {-10, 26}, {-4, 18}, {0, 27}, {6, 20}, {16, 24}});
     line(p, sig, QColor(40, 70, 190), 3);
     p.restore();
     // A green tick.

@@ -256,8 +256,11 @@ void drawFootball(QPainter& p, QPointF c, double r, double rotDeg, double mud, u
         for (const QPointF& q : o) {
             if (QLineF(c, q).length() > 0.9 * r) {
                 seams.moveTo(q);
-                seams.lineTo(polar(c, 1.3 * r, qRadiansToDegrees(std::atan2(q.y() - c.y(), q.x() - c.x())) +
-                                                   (qRadiansToDegrees(std::atan2(q.y() - c.y(), q.x() - c.x())) > dir ? 4 : -4)));
+                seams.lineTo(polar(
+                    c, 1.3 * r,
+                    qRadiansToDegrees(std::atan2(q.y() - c.y(), q.x() - c.x())) +
+                        (qRadiansToDegrees(std::atan2(q.y() - c.y(), q.x() - c.x())) > dir ? 4
+                                                                                           : -4)));
             }
         }
     }
@@ -394,7 +397,8 @@ void drawKid(QPainter& p, QPointF feet, double H, const KidLook& k) {
     };
 
     // Far arm forward, far leg kicking back.
-    arm(sh + QPointF(0.09 * H * s + 0.02 * H, 0.1 * H), sh + QPointF(0.17 * H * s + 0.04 * H, 0.04 * H), false);
+    arm(sh + QPointF(0.09 * H * s + 0.02 * H, 0.1 * H),
+        sh + QPointF(0.17 * H * s + 0.04 * H, 0.04 * H), false);
     const QPointF backKnee = hip + QPointF(-0.05 * H * s, 0.21 * H);
     leg(backKnee, backKnee + QPointF(-0.17 * H * s, 0.2 * H - 0.1 * H * s), false);
 
@@ -414,7 +418,8 @@ void drawKid(QPainter& p, QPointF feet, double H, const KidLook& k) {
         Rng rng(uint64_t(feet.x() * 7 + feet.y() * 13));
         for (int i = 0; i < 3; ++i) {
             QPointF c(rng.range(-0.07, 0.07) * H, -rng.range(0.03, 0.2) * H);
-            p.fillPath(blob(c, 0.022 * H, 0.016 * H, rng, 6, 0.3).intersected(shirt), alpha(mudC, 170));
+            p.fillPath(blob(c, 0.022 * H, 0.016 * H, rng, 6, 0.3).intersected(shirt),
+                       alpha(mudC, 170));
         }
     }
     p.restore();
@@ -435,16 +440,19 @@ void drawKid(QPainter& p, QPointF feet, double H, const KidLook& k) {
     QPainterPath hairCap = circle(hc + QPointF(-hr * 0.12, -hr * 0.1), hr * 1.04);
     QPainterPath face = ellipse(hc + QPointF(hr * 0.45, hr * 0.4), hr * 0.9, hr * 0.78);
     outlined(p, hairCap.subtracted(face), k.hair, pen);
-    outlined(p, ellipse(hc + QPointF(-hr * 0.22, hr * 0.14), hr * 0.17, hr * 0.22), k.skin, pen * 0.8);
+    outlined(p, ellipse(hc + QPointF(-hr * 0.22, hr * 0.14), hr * 0.17, hr * 0.22), k.skin,
+             pen * 0.8);
     p.fillPath(ellipse(hc + QPointF(hr * 0.58, hr * 0.05), hr * 0.1, hr * 0.14), kInk);
     QPainterPath smile;
     smile.moveTo(hc + QPointF(hr * 0.45, hr * 0.45));
     smile.quadTo(hc + QPointF(hr * 0.7, hr * 0.62), hc + QPointF(hr * 0.9, hr * 0.4));
     line(p, smile, kInk, pen * 0.9);
-    p.fillPath(ellipse(hc + QPointF(hr * 0.35, hr * 0.3), hr * 0.16, hr * 0.1), QColor(236, 110, 100, 90));
+    p.fillPath(ellipse(hc + QPointF(hr * 0.35, hr * 0.3), hr * 0.16, hr * 0.1),
+               QColor(236, 110, 100, 90));
 
     // Near arm swinging back.
-    arm(sh + QPointF(-0.08 * H * s - 0.01 * H, 0.1 * H), sh + QPointF(-0.1 * H * s - 0.02 * H, 0.2 * H), true);
+    arm(sh + QPointF(-0.08 * H * s - 0.01 * H, 0.1 * H),
+        sh + QPointF(-0.1 * H * s - 0.02 * H, 0.2 * H), true);
     p.restore();
 }
 

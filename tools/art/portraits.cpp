@@ -214,7 +214,8 @@ std::vector<Lad> trialists() {
         f.nose = Nose::Button;
         f.w = 134;
         f.chin = 0.8;
-        v.push_back({f, {Top::QuarterZip, QColor(214, 62, 54), QColor(48, 46, 56), QColor(190, 190, 200)}});
+        v.push_back(
+            {f, {Top::QuarterZip, QColor(214, 62, 54), QColor(48, 46, 56), QColor(190, 190, 200)}});
     }
     {  // 3: quiff, strong brows, smirk; green bib
         Face f = base(3, Hair::Quiff, kBlack, 203);
@@ -259,7 +260,8 @@ std::vector<Lad> trialists() {
         f.jaw = 0.7;
         f.h = 152;
         f.ears = 1.05;
-        v.push_back({f, {Top::Raglan, QColor(245, 200, 40), QColor(45, 45, 54), QColor(45, 45, 54)}});
+        v.push_back(
+            {f, {Top::Raglan, QColor(245, 200, 40), QColor(45, 45, 54), QColor(45, 45, 54)}});
     }
     {  // 7: light brown curtains, glasses, grin
         Face f = base(3, Hair::Curtains, kLightBrown, 207);
@@ -420,125 +422,127 @@ void drawOutfit(QPainter& p, const Face& f, const Outfit& o) {
     };
 
     switch (o.top) {
-    case Top::Kit: {
-        // Back of the collar, standing up behind the neck.
-        outlined(p, roundRect(QRectF(cx - nw / 2 - 9, 212, nw + 18, 24), 9), o.trim, kPen);
-        drawNeck();
-        QPainterPath v;
-        v.moveTo(cx - nw / 2 - 2, 220);
-        v.lineTo(cx, 262);
-        v.lineTo(cx + nw / 2 + 2, 220);
-        v.closeSubpath();
-        QPainterPath b = body.subtracted(v);
-        shadeBody(p, b, o.main);
-        // A little crease each side.
-        QPainterPath folds;
-        folds.moveTo(40, 300);
-        folds.quadTo(46, 282, 38, 266);
-        folds.moveTo(200, 300);
-        folds.quadTo(194, 282, 202, 266);
-        line(p, folds, shade(o.main, 0.8), 2.5);
-        for (int side : {-1, 1}) {
-            QPainterPath flap;
-            flap.moveTo(cx + side * (nw / 2 + 2), 216);
-            flap.quadTo(cx + side * (nw / 2 + 20), 230, cx + side * (nw / 2 + 30), 248);
-            flap.lineTo(cx + side * 9, 266);
-            flap.quadTo(cx + side * (nw / 2 - 2), 246, cx + side * (nw / 2 - 3), 224);
-            flap.closeSubpath();
-            outlined(p, flap, o.trim, kPen);
+        case Top::Kit: {
+            // Back of the collar, standing up behind the neck.
+            outlined(p, roundRect(QRectF(cx - nw / 2 - 9, 212, nw + 18, 24), 9), o.trim, kPen);
+            drawNeck();
+            QPainterPath v;
+            v.moveTo(cx - nw / 2 - 2, 220);
+            v.lineTo(cx, 262);
+            v.lineTo(cx + nw / 2 + 2, 220);
+            v.closeSubpath();
+            QPainterPath b = body.subtracted(v);
+            shadeBody(p, b, o.main);
+            // A little crease each side.
+            QPainterPath folds;
+            folds.moveTo(40, 300);
+            folds.quadTo(46, 282, 38, 266);
+            folds.moveTo(200, 300);
+            folds.quadTo(194, 282, 202, 266);
+            line(p, folds, shade(o.main, 0.8), 2.5);
+            for (int side : {-1, 1}) {
+                QPainterPath flap;
+                flap.moveTo(cx + side * (nw / 2 + 2), 216);
+                flap.quadTo(cx + side * (nw / 2 + 20), 230, cx + side * (nw / 2 + 30), 248);
+                flap.lineTo(cx + side * 9, 266);
+                flap.quadTo(cx + side * (nw / 2 - 2), 246, cx + side * (nw / 2 - 3), 224);
+                flap.closeSubpath();
+                outlined(p, flap, o.trim, kPen);
+            }
+            QPainterPath placket;
+            placket.moveTo(cx, 264);
+            placket.lineTo(cx, 310);
+            line(p, placket, shade(o.main, 0.7), 2.5);
+            p.fillPath(circle(QPointF(cx, 280), 3), o.trim);
+            drawBadge(p, QRectF(cx + 40, 258, 22, 26), 2.2);
+            break;
         }
-        QPainterPath placket;
-        placket.moveTo(cx, 264);
-        placket.lineTo(cx, 310);
-        line(p, placket, shade(o.main, 0.7), 2.5);
-        p.fillPath(circle(QPointF(cx, 280), 3), o.trim);
-        drawBadge(p, QRectF(cx + 40, 258, 22, 26), 2.2);
-        break;
-    }
-    case Top::Hoodie: {
-        QPainterPath hood = roundRect(QRectF(cx - nw / 2 - 34, 200, nw + 68, 56), 26);
-        outlined(p, hood, shade(o.main, 0.85), kPen);
-        p.fillPath(roundRect(QRectF(cx - nw / 2 - 16, 206, nw + 32, 40), 18), o.trim);
-        drawNeck();
-        QPainterPath b = crew(o.main, 20);
-        Q_UNUSED(b);
-        for (int side : {-1, 1}) {
-            QPainterPath s;
-            s.moveTo(cx + side * 12, 246);
-            s.quadTo(cx + side * 15, 270, cx + side * 12, 292);
-            tube(p, s, o.extra, 3, 1.3);
-            outlined(p, roundRect(QRectF(cx + side * 12 - 3, 288, 6, 10), 2), QColor(200, 200, 205), 1.3);
+        case Top::Hoodie: {
+            QPainterPath hood = roundRect(QRectF(cx - nw / 2 - 34, 200, nw + 68, 56), 26);
+            outlined(p, hood, shade(o.main, 0.85), kPen);
+            p.fillPath(roundRect(QRectF(cx - nw / 2 - 16, 206, nw + 32, 40), 18), o.trim);
+            drawNeck();
+            QPainterPath b = crew(o.main, 20);
+            Q_UNUSED(b);
+            for (int side : {-1, 1}) {
+                QPainterPath s;
+                s.moveTo(cx + side * 12, 246);
+                s.quadTo(cx + side * 15, 270, cx + side * 12, 292);
+                tube(p, s, o.extra, 3, 1.3);
+                outlined(p, roundRect(QRectF(cx + side * 12 - 3, 288, 6, 10), 2),
+                         QColor(200, 200, 205), 1.3);
+            }
+            break;
         }
-        break;
-    }
-    case Top::QuarterZip: {
-        drawNeck();
-        shadeBody(p, body, o.main);
-        standCollar(o.trim);
-        zip(236, o.extra);
-        break;
-    }
-    case Top::Bib:
-    case Top::Tee: {
-        drawNeck();
-        QPainterPath b = crew(o.trim.isValid() && o.top == Top::Tee ? o.trim : shade(o.main, 0.9), 18);
-        if (o.top == Top::Bib) {
-            QPainterPath bib = b.subtracted(ellipse(QPointF(-6, 300), 52, 64))
-                                   .subtracted(ellipse(QPointF(246, 300), 52, 64))
-                                   .subtracted(ellipse(QPointF(cx, 226), nw / 2 + 18, 32));
-            outlined(p, bib, o.trim, kPen);
-            p.save();
-            p.setClipPath(bib, Qt::IntersectClip);
-            const QColor mesh = shade(o.trim, 0.82);
-            for (int y = 230; y < 300; y += 7) {
-                for (int x = 20 + (y / 7 % 2) * 3; x < 230; x += 7) {
-                    p.fillPath(circle(QPointF(x, y), 1.2), mesh);
+        case Top::QuarterZip: {
+            drawNeck();
+            shadeBody(p, body, o.main);
+            standCollar(o.trim);
+            zip(236, o.extra);
+            break;
+        }
+        case Top::Bib:
+        case Top::Tee: {
+            drawNeck();
+            QPainterPath b =
+                crew(o.trim.isValid() && o.top == Top::Tee ? o.trim : shade(o.main, 0.9), 18);
+            if (o.top == Top::Bib) {
+                QPainterPath bib = b.subtracted(ellipse(QPointF(-6, 300), 52, 64))
+                                       .subtracted(ellipse(QPointF(246, 300), 52, 64))
+                                       .subtracted(ellipse(QPointF(cx, 226), nw / 2 + 18, 32));
+                outlined(p, bib, o.trim, kPen);
+                p.save();
+                p.setClipPath(bib, Qt::IntersectClip);
+                const QColor mesh = shade(o.trim, 0.82);
+                for (int y = 230; y < 300; y += 7) {
+                    for (int x = 20 + (y / 7 % 2) * 3; x < 230; x += 7) {
+                        p.fillPath(circle(QPointF(x, y), 1.2), mesh);
+                    }
+                }
+                p.restore();
+                p.strokePath(bib, QPen(kInk, kPen));
+            }
+            break;
+        }
+        case Top::Tracksuit:
+        case Top::Jacket: {
+            drawNeck();
+            shadeBody(p, body, o.main);
+            for (int side : {-1, 1}) {
+                QPainterPath pipe;
+                pipe.moveTo(cx + side * (nw / 2 + 10), 232);
+                pipe.cubicTo(cx + side * 60, 236, cx + side * 104, 246, cx + side * 124, 290);
+                if (o.top == Top::Tracksuit) {
+                    line(p, pipe, o.trim, 4);
+                    line(p, pipe.translated(0, 9), o.trim, 4);
+                } else {
+                    line(p, pipe.translated(0, 6), shade(o.main, 0.75), 3);
                 }
             }
-            p.restore();
-            p.strokePath(bib, QPen(kInk, kPen));
+            standCollar(o.top == Top::Jacket ? o.trim : o.main);
+            zip(238, o.top == Top::Jacket ? o.extra : QColor(200, 200, 210));
+            break;
         }
-        break;
-    }
-    case Top::Tracksuit:
-    case Top::Jacket: {
-        drawNeck();
-        shadeBody(p, body, o.main);
-        for (int side : {-1, 1}) {
-            QPainterPath pipe;
-            pipe.moveTo(cx + side * (nw / 2 + 10), 232);
-            pipe.cubicTo(cx + side * 60, 236, cx + side * 104, 246, cx + side * 124, 290);
-            if (o.top == Top::Tracksuit) {
-                line(p, pipe, o.trim, 4);
-                line(p, pipe.translated(0, 9), o.trim, 4);
-            } else {
-                line(p, pipe.translated(0, 6), shade(o.main, 0.75), 3);
+        case Top::Raglan: {
+            drawNeck();
+            QPainterPath b = crew(o.trim, 18);
+            for (int side : {-1, 1}) {
+                QPainterPath sleeve;
+                sleeve.moveTo(cx + side * (nw / 2 + 4), 226);
+                sleeve.lineTo(cx + side * 160, 200);
+                sleeve.lineTo(cx + side * 160, 340);
+                sleeve.lineTo(cx + side * 78, 340);
+                sleeve.closeSubpath();
+                QPainterPath s = b.intersected(sleeve);
+                outlined(p, s, o.extra, kPen);
             }
+            QPainterPath ring;
+            QRectF r(cx - nw / 2 - 6, 224 - 18, nw + 12, 36);
+            ring.arcMoveTo(r, 180);
+            ring.arcTo(r, 180, 180);
+            tube(p, ring, o.trim, 7, kPen * 0.8);
+            break;
         }
-        standCollar(o.top == Top::Jacket ? o.trim : o.main);
-        zip(238, o.top == Top::Jacket ? o.extra : QColor(200, 200, 210));
-        break;
-    }
-    case Top::Raglan: {
-        drawNeck();
-        QPainterPath b = crew(o.trim, 18);
-        for (int side : {-1, 1}) {
-            QPainterPath sleeve;
-            sleeve.moveTo(cx + side * (nw / 2 + 4), 226);
-            sleeve.lineTo(cx + side * 160, 200);
-            sleeve.lineTo(cx + side * 160, 340);
-            sleeve.lineTo(cx + side * 78, 340);
-            sleeve.closeSubpath();
-            QPainterPath s = b.intersected(sleeve);
-            outlined(p, s, o.extra, kPen);
-        }
-        QPainterPath ring;
-        QRectF r(cx - nw / 2 - 6, 224 - 18, nw + 12, 36);
-        ring.arcMoveTo(r, 180);
-        ring.arcTo(r, 180, 180);
-        tube(p, ring, o.trim, 7, kPen * 0.8);
-        break;
-    }
     }
 }
 
@@ -652,12 +656,12 @@ QImage drawScout() {
     // Flat cap.
     const double top = f.top(), w = f.w;
     QPainterPath crown = smoothClosed({{cx - w / 2 - 10, top + 0.32 * f.h},
-                                      {cx - w / 2 - 6, top + 0.06 * f.h},
-                                      {cx - 0.2 * w, top - 0.1 * f.h},
-                                      {cx + 0.25 * w, top - 0.1 * f.h},
-                                      {cx + w / 2 + 12, top + 0.08 * f.h},
-                                      {cx + w / 2 + 12, top + 0.32 * f.h},
-                                      {cx, top + 0.3 * f.h}});
+                                       {cx - w / 2 - 6, top + 0.06 * f.h},
+                                       {cx - 0.2 * w, top - 0.1 * f.h},
+                                       {cx + 0.25 * w, top - 0.1 * f.h},
+                                       {cx + w / 2 + 12, top + 0.08 * f.h},
+                                       {cx + w / 2 + 12, top + 0.32 * f.h},
+                                       {cx, top + 0.3 * f.h}});
     const QColor tweed(138, 124, 100);
     outlined(p, crown, tweed, kPen);
     p.save();

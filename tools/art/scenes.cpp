@@ -155,7 +155,8 @@ void houses(QPainter& p, double x0, double x1, double ground, Rng& rng) {
         p.fillPath(chimney, shade(bricks[i % 3], 0.85));
         p.fillRect(QRectF(x + w * 0.7 - 1, ground - h - 32, 12, 4), shade(slate, 0.9));
         for (int k = 0; k < 2; ++k) {
-            p.fillRect(QRectF(x + w * (0.2 + 0.4 * k), ground - h + 10, w * 0.2, 14), QColor(238, 230, 200));
+            p.fillRect(QRectF(x + w * (0.2 + 0.4 * k), ground - h + 10, w * 0.2, 14),
+                       QColor(238, 230, 200));
         }
         x += w;
         ++i;
@@ -269,7 +270,7 @@ QImage drawTitle() {
     blue2.hair = QColor(34, 26, 26);
     blue2.stride = 0.7;
     KidLook red{QColor(214, 158, 112), QColor(62, 38, 26), QColor(214, 58, 50), Qt::white,
-                QColor(40, 40, 48), QColor(214, 58, 50)};
+                QColor(40, 40, 48),    QColor(214, 58, 50)};
     red.stride = 0.8;
     red.facingLeft = true;
     drawKid(p, QPointF(700, 520), 150, red);
@@ -297,7 +298,8 @@ QImage drawTitle() {
     }
     const QColor brown(112, 70, 40);
     for (int k = 16; k >= 1; --k) {
-        p.strokePath(word.translated(k * 0.35, k), QPen(kInk, 20, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.strokePath(word.translated(k * 0.35, k),
+                     QPen(kInk, 20, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
     for (int k = 14; k >= 1; --k) {
         p.fillPath(word.translated(k * 0.35, k), brown);
@@ -315,11 +317,14 @@ QImage drawTitle() {
     p.setClipPath(word, Qt::IntersectClip);
     Rng mud(99);
     for (int i = 0; i < 16; ++i) {
-        QPointF q(b.left() + mud.range(0, 1) * b.width(), b.bottom() - mud.range(0, 0.35) * b.height());
-        p.fillPath(blob(q, mud.range(10, 26), mud.range(8, 16), mud, 8, 0.3), alpha(QColor(136, 92, 52), 220));
+        QPointF q(b.left() + mud.range(0, 1) * b.width(),
+                  b.bottom() - mud.range(0, 0.35) * b.height());
+        p.fillPath(blob(q, mud.range(10, 26), mud.range(8, 16), mud, 8, 0.3),
+                   alpha(QColor(136, 92, 52), 220));
     }
     for (int i = 0; i < 20; ++i) {
-        QPointF q(b.left() + mud.range(0, 1) * b.width(), b.top() + mud.range(0.3, 1.0) * b.height());
+        QPointF q(b.left() + mud.range(0, 1) * b.width(),
+                  b.top() + mud.range(0.3, 1.0) * b.height());
         p.fillPath(circle(q, mud.range(2.5, 6)), alpha(QColor(136, 92, 52), 200));
     }
     QPainterPath shine = word.subtracted(word.translated(0, 12));
@@ -358,8 +363,8 @@ QImage drawMenu() {
     KidLook a{QColor(194, 136, 92), QColor(34, 26, 26), kRoyal, Qt::white, Qt::white, kRoyal};
     a.stride = 0.8;
     drawKid(p, QPointF(640, ground + 40), 80, a);
-    KidLook keeper{QColor(246, 210, 178), QColor(236, 200, 110), QColor(60, 170, 90), QColor(30, 30, 30),
-                   QColor(30, 30, 30), QColor(60, 170, 90)};
+    KidLook keeper{QColor(246, 210, 178), QColor(236, 200, 110), QColor(60, 170, 90),
+                   QColor(30, 30, 30),    QColor(30, 30, 30),    QColor(60, 170, 90)};
     keeper.stride = 0.3;
     keeper.facingLeft = true;
     drawKid(p, QPointF(540, ground + 16), 70, keeper);
@@ -396,7 +401,8 @@ QImage drawMenu() {
     line(p, tiles, shade(roof, 0.8), 2);
     p.restore();
     // Veranda posts and rail.
-    for (double x : {house.left() + 8, house.left() + 140, house.right() - 140, house.right() - 8}) {
+    for (double x :
+         {house.left() + 8, house.left() + 140, house.right() - 140, house.right() - 8}) {
         QPainterPath post;
         post.addRect(x - 6, house.top() + 4, 12, house.height() - 4);
         outlined(p, post, trim, 3);
@@ -414,7 +420,8 @@ QImage drawMenu() {
         line(p, bars, trim, 5);
         p.strokePath(glass, QPen(trim, 5));
         p.strokePath(glass, QPen(kInk, 2.5));
-        QPainterPath box = roundRect(QRectF(wnd.left() - 4, wnd.bottom() + 2, wnd.width() + 8, 14), 3);
+        QPainterPath box =
+            roundRect(QRectF(wnd.left() - 4, wnd.bottom() + 2, wnd.width() + 8, 14), 3);
         outlined(p, box, QColor(150, 96, 60), 3);
         for (int i = 0; i < 5; ++i) {
             p.fillPath(circle(QPointF(wnd.left() + 6 + i * 17, wnd.bottom() - 2), 6),
@@ -450,7 +457,8 @@ QImage drawMenu() {
     for (int i = 0; i < 3; ++i) {
         cone(p, QPointF(90 + i * 110, 480 - i * 4), 36);
     }
-    QPainterPath bag = smoothClosed({{400, 470}, {410, 410}, {440, 396}, {470, 410}, {480, 470}, {440, 480}});
+    QPainterPath bag =
+        smoothClosed({{400, 470}, {410, 410}, {440, 396}, {470, 410}, {480, 470}, {440, 480}});
     for (int i = 0; i < 3; ++i) {
         drawFootball(p, QPointF(420 + 20 * i, 440 - (i == 1 ? 22 : 0)), 22, 30 * i, 0.1, 50 + i, 3);
     }
@@ -603,7 +611,8 @@ QImage drawMenu() {
     }
     line(p, ribs, shade(kRoyal, 0.8), 2);
     p.restore();
-    QPainterPath band = roundRect(QRectF(cx - f.w / 2 - 10, top + 0.24 * f.h, f.w + 20, 0.15 * f.h), 10);
+    QPainterPath band =
+        roundRect(QRectF(cx - f.w / 2 - 10, top + 0.24 * f.h, f.w + 20, 0.15 * f.h), 10);
     outlined(p, band, Qt::white, pen);
     QPainterPath stripe;
     stripe.addRect(cx - f.w / 2 - 10, top + 0.295 * f.h, f.w + 20, 0.04 * f.h);
@@ -664,7 +673,7 @@ QImage drawPitch() {
     for (QPointF c : {pitch.topLeft(), pitch.topRight(), pitch.bottomLeft(), pitch.bottomRight()}) {
         QRectF r(c.x() - cr, c.y() - cr, 2 * cr, 2 * cr);
         double start = c.x() < pitch.center().x() ? (c.y() < pitch.center().y() ? 270 : 0)
-                                                 : (c.y() < pitch.center().y() ? 180 : 90);
+                                                  : (c.y() < pitch.center().y() ? 180 : 90);
         lines.arcMoveTo(r, start);
         lines.arcTo(r, start, 90);
     }
