@@ -2,6 +2,7 @@
 
 #include "game/MainMenuWindow.h"
 #include "game/TitlepageWindow.h"
+#include "match/MatchWindow.h"
 #include "prematch/ClubDetailsWindow.h"
 #include "prematch/ClubinfoWindow.h"
 #include "prematch/LineupWindow.h"
@@ -16,6 +17,7 @@ ScreenSet::ScreenSet(Game& game, Navigator& navigator, const QString& dataPath) 
     m_windows.push_back(std::make_unique<MatchInfoWindow>(game, navigator));
     m_windows.push_back(std::make_unique<ClubDetailsWindow>(game, navigator));
     m_windows.push_back(std::make_unique<ClubinfoWindow>(game, navigator));
+    m_windows.push_back(std::make_unique<MatchWindow>(game, navigator));
 }
 
 ScreenSet::~ScreenSet() = default;
