@@ -75,7 +75,7 @@ MatchWindow::MatchWindow(Game& game, Navigator& navigator)
     }
     m_homeGoal = makeLabel(board, "HomeGoal");
     m_awayGoal = makeLabel(board, "AwayGoal");
-    const QFont digits = monoFont(ui::screenPointSize(34), true);
+    const QFont digits = ui::headingFont(ui::screenPointSize(34));
     for (QLabel* goal : {m_homeGoal, m_awayGoal}) {
         goal->setFont(digits);
         goal->setMinimumWidth(QFontMetrics(digits).horizontalAdvance(QStringLiteral(" 00")));
