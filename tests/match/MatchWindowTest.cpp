@@ -15,7 +15,7 @@ class FastTicks final : public ::testing::Environment {
 
 class MatchWindows : public WindowTest {
   protected:
-    // What the line-up leaves behind when its Continue starts the match.
+    // Sunday morning: the line-up names the sides and its Continue starts the match.
     void startMatch() {
         startAtMainMenu();
         if (window(Screen::Thelads) == nullptr) {
@@ -23,10 +23,9 @@ class MatchWindows : public WindowTest {
             m_squadStandIn = std::make_unique<GameWindow>(test.game, navigator, Screen::Thelads,
                                                           "Thelads", QStringLiteral("The Lads"));
         }
-        test.state().homeTeamName = "BRENTWOOD      ";
-        test.state().awayTeamName = "RONKSLEY BOYS  ";
-        test.state().matchSetUpPending = true;
-        navigator.go(Screen::TheMatch);
+        click(Screen::Main, "Command2");
+        ASSERT_EQ(current(), window(Screen::Lineup));
+        click(Screen::Lineup, "Command1");
     }
 
     const Match& match() const {
