@@ -7,6 +7,12 @@
 #include "prematch/ClubinfoWindow.h"
 #include "prematch/LineupWindow.h"
 #include "prematch/MatchInfoWindow.h"
+#include "squad/PlayerProfileWindow.h"
+#include "squad/ReleaseScreenWindow.h"
+#include "squad/SquadScreenWindow.h"
+#include "squad/SquadStatsWindow.h"
+#include "squad/TeamTalkWindow.h"
+#include "squad/TrialistsWindow.h"
 
 ScreenSet::ScreenSet(Game& game, Navigator& navigator, const QString& dataPath) {
     auto titlepage = std::make_unique<TitlepageWindow>(game, navigator, dataPath);
@@ -18,6 +24,12 @@ ScreenSet::ScreenSet(Game& game, Navigator& navigator, const QString& dataPath) 
     m_windows.push_back(std::make_unique<ClubDetailsWindow>(game, navigator));
     m_windows.push_back(std::make_unique<ClubinfoWindow>(game, navigator));
     m_windows.push_back(std::make_unique<MatchWindow>(game, navigator));
+    m_windows.push_back(std::make_unique<SquadScreenWindow>(game, navigator));
+    m_windows.push_back(std::make_unique<PlayerProfileWindow>(game, navigator));
+    m_windows.push_back(std::make_unique<TeamTalkWindow>(game, navigator));
+    m_windows.push_back(std::make_unique<SquadStatsWindow>(game, navigator));
+    m_windows.push_back(std::make_unique<TrialistsWindow>(game, navigator));
+    m_windows.push_back(std::make_unique<ReleaseScreenWindow>(game, navigator));
 }
 
 ScreenSet::~ScreenSet() = default;

@@ -110,7 +110,8 @@ struct GameState {
     int forwardCount = 0;
     int subsMode = 0;  // 1 while the squad screen serves substitutions during a match
 
-    // The coach's six team-talk choices (index into each list), kept from week to week.
+    // The coach's six team-talk choices (index into each list), kept from week to week,
+    // in the order Tackcbo, Passcbo, Markcbo, Shootcbo, Stylecbo, Pacecbo.
     std::array<int, 6> teamTalk{};
 
     // The slot whose profile the squad screen opened.
