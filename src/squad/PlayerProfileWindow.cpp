@@ -40,9 +40,11 @@ std::vector<QLabel*> addFields(QGridLayout* grid, const std::vector<ProfileField
         ++gridRow;
         values.push_back(value);
     }
+    // Both columns keep the same line spacing, whatever their length.
+    grid->setRowStretch(gridRow, 1);
     grid->setColumnStretch(1, 1);
     grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
+    grid->setVerticalSpacing(5);
     return values;
 }
 
@@ -82,6 +84,9 @@ PlayerProfileWindow::PlayerProfileWindow(Game& game, Navigator& navigator)
     auto* ratings = new QGridLayout;
     m_details = addFields(details, m_profile.view().details, kPersonalFields, card);
     m_ratings = addFields(ratings, m_profile.view().ratings, -1, card);
+    for (QLabel* value : m_details) {
+        value->setMinimumWidth(140);
+    }
 
     auto* divider = new QFrame(card);
     divider->setFrameShape(QFrame::VLine);
@@ -117,6 +122,8 @@ PlayerProfileWindow::PlayerProfileWindow(Game& game, Navigator& navigator)
 void PlayerProfileWindow::fill() {
     m_profile.show();
     apply();
+    // Lads' details differ in length: grow to fit a longer one rather than cut it off.
+    resize(size().expandedTo(sizeHint()));
 }
 
 void PlayerProfileWindow::apply() {

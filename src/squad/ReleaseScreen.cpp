@@ -7,16 +7,23 @@
 #include "squad/SquadScreen.h"
 
 const ReleaseView& ReleaseScreen::show() {
+    const GameState& s = m_game.state;
     for (int slot = 1; slot <= kSquadSize; ++slot) {
-        const SquadSlot& lad = m_game.state.squad[slot];
+        const SquadSlot& lad = s.squad[slot];
         m_view.rows[slot] = {" " + lad.squadData[col::Name],
                              lad.squadData[col::Age],
                              " " + lad.squadData[col::Position],
                              text::plain(lad.squadPlayed),
                              text::plain(lad.squadScored),
                              "Release " + lad.squadData[col::Name],
-                             bandColour(slot)};
+                             bandColour(slot),
+                             lad.squadUnavailable != 0};
     }
+    const int trialist = s.chosenTrialist;
+    m_view.signing =
+        trialist >= 1 && trialist <= kTrialistCount
+            ? "Signing " + s.trialistData[trialist][col::Name] + ": who makes room for him?"
+            : "";
     m_view.memo.clear();
     return m_view;
 }

@@ -17,10 +17,12 @@ struct ReleaseRowView {
     std::string scored;       // OppScrd
     std::string releaseHint;  // what the row's release button does, for assistive tools
     Rgb band;
+    bool unavailable = false;  // shown with the injury picture: he cannot be released
 };
 
 struct ReleaseView {
     std::array<ReleaseRowView, kSquadSize + 1> rows;  // index = slot
+    std::string signing;                              // whom the coach is signing
     std::string memo;
 };
 

@@ -14,6 +14,7 @@
 namespace {
 
 const QSize kReleaseSize(32, 32);
+const QSize kInjurySize(24, 24);
 
 QString indexed(const char* name, int index) {
     return QString::fromLatin1(name) + QString::number(index);
@@ -70,6 +71,11 @@ ReleaseScreenWindow::ReleaseScreenWindow(Game& game, Navigator& navigator)
         row.position = text("OppPos", 3, 130, Qt::AlignLeft);
         row.played = text("OppPld", 4, 56, Qt::AlignCenter);
         row.scored = text("OppScrd", 5, 56, Qt::AlignCenter);
+        row.injury = new QLabel(this);
+        row.injury->setObjectName(indexed("Injury", slot));
+        row.injury->setAccessibleName(QStringLiteral("Cannot play this week"));
+        row.injury->setToolTip(QStringLiteral("Cannot play this week"));
+        grid->addWidget(row.injury, slot, 6, Qt::AlignCenter);
 
         connect(row.release, &QPushButton::clicked, this, [this, slot] {
             const Next next = m_release.pressRelease(slot);
@@ -78,6 +84,8 @@ ReleaseScreenWindow::ReleaseScreenWindow(Game& game, Navigator& navigator)
         });
     }
     grid->setColumnMinimumWidth(0, 46);
+    // The injury pictures come and go without moving the rest of the row.
+    grid->setColumnMinimumWidth(6, 36);
     grid->setColumnStretch(1, 1);
 
     m_memo = new QLabel(this);
@@ -90,9 +98,15 @@ ReleaseScreenWindow::ReleaseScreenWindow(Game& game, Navigator& navigator)
     cancel->setObjectName(QStringLiteral("Command1"));
     cancel->setMinimumSize(170, 40);
 
+    m_signing = new QLabel(this);
+    m_signing->setObjectName(QStringLiteral("Signing"));
+    m_signing->setFont(ui::headingFont(13));
+    m_signing->setAlignment(Qt::AlignCenter);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(12);
+    layout->addWidget(m_signing);
     layout->addLayout(grid);
     layout->addWidget(m_memo);
     layout->addStretch(1);
@@ -104,6 +118,8 @@ ReleaseScreenWindow::ReleaseScreenWindow(Game& game, Navigator& navigator)
 void ReleaseScreenWindow::fill() {
     m_release.show();
     apply();
+    // Grow to fit a longer name rather than cut it off.
+    resize(size().expandedTo(sizeHint()));
 }
 
 void ReleaseScreenWindow::apply() {
@@ -119,9 +135,12 @@ void ReleaseScreenWindow::apply() {
         for (QLabel* label : {row.name, row.age, row.position, row.played, row.scored}) {
             ui::setBackground(label, rowView.band);
         }
+        ui::showPicture(row.injury, dataPath(), pictures::Injury, kInjurySize);
+        row.injury->setVisible(rowView.unavailable);
         ui::showPicture(row.release, dataPath(), pictures::Release, kReleaseSize);
         row.release->setAccessibleName(ui::toQt(rowView.releaseHint));
         row.release->setToolTip(ui::toQt(rowView.releaseHint));
     }
+    m_signing->setText(ui::toQt(view.signing));
     m_memo->setText(ui::toQt(view.memo));
 }

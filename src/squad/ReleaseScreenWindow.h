@@ -29,9 +29,11 @@ class ReleaseScreenWindow final : public GameWindow {
         QLabel* position = nullptr;
         QLabel* played = nullptr;
         QLabel* scored = nullptr;
+        QLabel* injury = nullptr;
     };
 
     ReleaseScreen m_release;
     std::array<Row, kSquadSize + 1> m_rows;
+    QLabel* m_signing = nullptr;
     QLabel* m_memo = nullptr;
 };

@@ -86,9 +86,6 @@ SquadScreenWindow::SquadScreenWindow(Game& game, Navigator& navigator)
         row.injury->setObjectName(indexed("INJPIC", slot));
         row.injury->setAccessibleName(QStringLiteral("Cannot play this week"));
         row.injury->setToolTip(QStringLiteral("Cannot play this week"));
-        QSizePolicy keepPlace = row.injury->sizePolicy();
-        keepPlace.setRetainSizeWhenHidden(true);
-        row.injury->setSizePolicy(keepPlace);
 
         grid->addWidget(row.info, gridRow, 0);
         grid->addWidget(row.name, gridRow, 1);
@@ -106,6 +103,8 @@ SquadScreenWindow::SquadScreenWindow(Game& game, Navigator& navigator)
     grid->setRowMinimumHeight(7, 8);
     grid->setRowMinimumHeight(11, 8);
     grid->setColumnStretch(1, 1);
+    // The injury pictures come and go without moving the rest of the row.
+    grid->setColumnMinimumWidth(4, kIconSize.width() + 8);
 
     auto* keys = new QHBoxLayout;
     keys->setSpacing(18);
@@ -183,6 +182,8 @@ void SquadScreenWindow::fill() {
     }
     m_squad.show();
     apply();
+    // Grow to fit a longer name rather than cut it off.
+    resize(size().expandedTo(sizeHint()));
 }
 
 void SquadScreenWindow::apply() {

@@ -97,6 +97,8 @@ SquadStatsWindow::SquadStatsWindow(Game& game, Navigator& navigator)
 void SquadStatsWindow::fill() {
     m_stats.show();
     apply();
+    // Grow to fit a longer name rather than cut it off.
+    resize(size().expandedTo(sizeHint()));
 }
 
 void SquadStatsWindow::apply() {

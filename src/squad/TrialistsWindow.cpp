@@ -111,6 +111,8 @@ TrialistsWindow::TrialistsWindow(Game& game, Navigator& navigator)
 void TrialistsWindow::fill() {
     m_trialists.show();
     apply();
+    // Grow to fit a longer name rather than cut it off.
+    resize(size().expandedTo(sizeHint()));
 }
 
 void TrialistsWindow::apply() {

@@ -125,6 +125,9 @@ TEST_F(SigningRules, UnavailableLadCannotBeReleased) {
     trialists.pressSign(1);
     const GameState before = t.state();
     release.show();
+    EXPECT_EQ(release.view().signing, "Signing Ravi Chaudhry: who makes room for him?");
+    EXPECT_TRUE(release.view().rows[5].unavailable);
+    EXPECT_FALSE(release.view().rows[4].unavailable);
     t.audio.cues.clear();
     EXPECT_EQ(release.pressRelease(5), Stay);
     EXPECT_EQ(release.view().memo, "Player Unavailable");
