@@ -34,10 +34,10 @@ SquadStatsWindow::SquadStatsWindow(Game& game, Navigator& navigator)
         Qt::Alignment alignment;
     };
     const Column columns[] = {
-        {"NamePrompt", "  Player", Qt::AlignLeft},   {"PlydPrompt", "Plyd", Qt::AlignCenter},
-        {"ScrdPrompt", "Asts", Qt::AlignCenter},     {"Label1", "Scrd", Qt::AlignCenter},
-        {"AgePrompt", "MOM", Qt::AlignCenter},       {"Label2", "Av Rat", Qt::AlignCenter},
-        {"PosPrompt", "  Prospects", Qt::AlignLeft},
+        {"NamePrompt", "  Player", Qt::AlignLeft},     {"PlydPrompt", "Plyd", Qt::AlignCenter},
+        {"ScrdPrompt", "Asts", Qt::AlignCenter},       {"Label1", "Scrd", Qt::AlignCenter},
+        {"AgePrompt", "MOM", Qt::AlignCenter},         {"Label2", "Av Rat", Qt::AlignCenter},
+        {"PosPrompt", "  Prospects", Qt::AlignCenter},
     };
     constexpr int kColumns = 7;
     for (int c = 0; c < kColumns; ++c) {
@@ -75,10 +75,10 @@ SquadStatsWindow::SquadStatsWindow(Game& game, Navigator& navigator)
         row.avRating = cell("StatAvRat", slot, 5);
         row.picture = new QLabel(this);
         row.picture->setObjectName(indexed("StatPic", slot));
-        row.picture->setContentsMargins(8, 0, 8, 0);
-        grid->addWidget(row.picture, slot, 6, Qt::AlignLeft | Qt::AlignVCenter);
+        grid->addWidget(row.picture, slot, 6, Qt::AlignCenter);
     }
     grid->setColumnStretch(0, 1);
+    grid->setColumnMinimumWidth(6, kProspectsSize.width() + 24);
 
     auto* cont = new QPushButton(QStringLiteral("Continue"), this);
     cont->setObjectName(QStringLiteral("Command1"));

@@ -41,7 +41,7 @@ TrialistsWindow::TrialistsWindow(Game& game, Navigator& navigator)
         heading->setObjectName(QString::fromLatin1(headings[c].name));
         heading->setFont(ui::headingFont(11));
         heading->setContentsMargins(10, 0, 10, 2);
-        grid->addWidget(heading, 0, c);
+        grid->addWidget(heading, 0, c, c == 3 ? Qt::AlignCenter : Qt::Alignment());
     }
     auto* signHeading = new QLabel(QStringLiteral("Sign"), this);
     signHeading->setFont(ui::headingFont(11));
@@ -69,8 +69,7 @@ TrialistsWindow::TrialistsWindow(Game& game, Navigator& navigator)
         row.position = text("TransPos", 2, 130);
         row.prospects = new QLabel(this);
         row.prospects->setObjectName(indexed("Prospects", r));
-        row.prospects->setContentsMargins(10, 0, 10, 0);
-        grid->addWidget(row.prospects, r, 3, Qt::AlignLeft | Qt::AlignVCenter);
+        grid->addWidget(row.prospects, r, 3, Qt::AlignCenter);
 
         row.sign = new QPushButton(this);
         row.sign->setObjectName(indexed("Sign", r));
@@ -84,6 +83,7 @@ TrialistsWindow::TrialistsWindow(Game& game, Navigator& navigator)
             go(next);
         });
     }
+    grid->setColumnMinimumWidth(3, kProspectsSize.width() + 24);
     grid->setColumnMinimumWidth(4, 80);
     grid->setColumnStretch(0, 1);
 
