@@ -168,4 +168,36 @@ TEST_F(SquadWindows, SquadStatisticsShowTheSeason) {
     EXPECT_NE(control(Screen::SquadStats, "StatProspect11"), nullptr);
 }
 
+TEST_F(SquadWindows, SubstituteBroughtOnDuringTheMatchIsCountedOnce) {
+    startAtMainMenu();
+    test.state().squad[8].squadPlayed = 4;
+    click(Screen::Main, "Command2");
+    ASSERT_EQ(current(), window(Screen::Lineup));
+    click(Screen::Lineup, "Command1");
+    ASSERT_EQ(current(), window(Screen::TheMatch));
+    const int starterPlayed = test.state().squad[2].squadPlayed;
+    click(Screen::TheMatch, "Go");
+    click(Screen::TheMatch, "Subs");
+    ASSERT_EQ(current(), window(Screen::Thelads));
+    EXPECT_EQ(textOf(Screen::Thelads, "MainB"), "Continue");
+    EXPECT_FALSE(control(Screen::Thelads, "PName10")->isVisible());
+
+    dropName(8, 2);
+    EXPECT_EQ(nameIn(2), " Mohammed Iqbal");
+    EXPECT_EQ(test.state().squad[2].squadPlayed, 5);
+    EXPECT_EQ(test.state().squad[8].squadPlayed, starterPlayed);
+    EXPECT_EQ(test.state().subUsed[2], 1);
+    click(Screen::Thelads, "MainB");
+    ASSERT_EQ(current(), window(Screen::TheMatch));
+
+    // Back on the squad screen later in the match: moving him again counts nothing.
+    click(Screen::TheMatch, "Subs");
+    ASSERT_EQ(current(), window(Screen::Thelads));
+    dropName(2, 5);
+    EXPECT_EQ(test.state().squad[5].squadPlayed, 5);
+    EXPECT_EQ(test.state().squad[2].squadPlayed, starterPlayed);
+    click(Screen::Thelads, "MainB");
+    EXPECT_EQ(current(), window(Screen::TheMatch));
+}
+
 }  // namespace
