@@ -1,6 +1,8 @@
 #include "ui/GameWindow.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+#include <algorithm>
 
 #include "game/Game.h"
 #include "ui/Navigator.h"
@@ -21,8 +23,18 @@ void GameWindow::enter(const QWidget* previous) {
         m_sized = true;
     }
     if (previous != nullptr && previous != this) {
-        // One screen follows another in the same place, so the game feels like one window.
-        move(previous->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+        // One screen follows another in the same place, so the game feels like one window,
+        // but never with its title bar off the screen.
+        QRect frame = frameGeometry();
+        frame.moveCenter(previous->frameGeometry().center());
+        if (const QScreen* screen = previous->screen()) {
+            const QRect area = screen->availableGeometry();
+            frame.moveRight(std::min(frame.right(), area.right()));
+            frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+            frame.moveLeft(std::max(frame.left(), area.left()));
+            frame.moveTop(std::max(frame.top(), area.top()));
+        }
+        move(frame.topLeft());
     }
     show();
     raise();
