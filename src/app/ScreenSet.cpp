@@ -2,6 +2,12 @@
 
 #include "game/MainMenuWindow.h"
 #include "game/TitlepageWindow.h"
+#include "league/AfterMatchReportWindow.h"
+#include "league/EndOfSeasonWindow.h"
+#include "league/FixtureListWindow.h"
+#include "league/LeagueTableWindow.h"
+#include "league/MidweekNewsWindow.h"
+#include "league/RoundResultsWindow.h"
 #include "match/MatchWindow.h"
 #include "prematch/ClubDetailsWindow.h"
 #include "prematch/ClubinfoWindow.h"
@@ -30,6 +36,12 @@ ScreenSet::ScreenSet(Game& game, Navigator& navigator, const QString& dataPath) 
     m_windows.push_back(std::make_unique<SquadStatsWindow>(game, navigator));
     m_windows.push_back(std::make_unique<TrialistsWindow>(game, navigator));
     m_windows.push_back(std::make_unique<ReleaseScreenWindow>(game, navigator));
+    m_windows.push_back(std::make_unique<AfterMatchReportWindow>(game, navigator));
+    m_windows.push_back(std::make_unique<RoundResultsWindow>(game, navigator));
+    m_windows.push_back(std::make_unique<MidweekNewsWindow>(game, navigator));
+    m_windows.push_back(std::make_unique<LeagueTableWindow>(game, navigator));
+    m_windows.push_back(std::make_unique<FixtureListWindow>(game, navigator));
+    m_windows.push_back(std::make_unique<EndOfSeasonWindow>(game, navigator));
 }
 
 ScreenSet::~ScreenSet() = default;
