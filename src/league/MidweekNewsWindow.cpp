@@ -56,7 +56,7 @@ MidweekNewsWindow::MidweekNewsWindow(Game& game, Navigator& navigator)
     m_memo->setFont(serif(ui::screenPointSize(13), true));
     m_memo->setAlignment(Qt::AlignCenter);
     m_memo->setWordWrap(true);
-    m_memo->setMinimumSize(420, 120);
+    m_memo->setMinimumSize(480, 120);
 
     auto* page = new QVBoxLayout(paper);
     page->setContentsMargins(28, 18, 28, 24);
