@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 
@@ -14,8 +15,9 @@ class Random {
     // The weekly preparation starts each week from a fresh clock seed.
     virtual void reseedFromClock() {}
 
-    // A whole number from a to b: the integer part of r * (b - a + 1) + a.
-    int draw(int a, int b) { return static_cast<int>(next() * (b - a + 1) + a); }
+    // A whole number from a to b: the integer part of r * (b - a + 1) + a. For r just
+    // below 1 the sum can round up to b + 1, which would index past the game's tables.
+    int draw(int a, int b) { return std::min(b, static_cast<int>(next() * (b - a + 1) + a)); }
 };
 
 // The real generator: seeded from the clock, or from a fixed seed for benchmarks.
