@@ -1,5 +1,6 @@
 #include "game/Text.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace text {
@@ -13,8 +14,10 @@ std::string plain(int n) {
 }
 
 std::string twoDecimals(double value) {
+    // A half is rounded up, as children learn it: an average of 6.125 shows as 6.13
+    // (printf alone would round it to the even 6.12 but 6.375 up to 6.38).
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    std::snprintf(buffer, sizeof buffer, "%.2f", std::round(value * 100.0) / 100.0);
     return buffer;
 }
 
