@@ -158,4 +158,11 @@ struct GameState {
     bool ownClubAtHome() const {
         return round < 1 || round > kRounds || venue[static_cast<std::size_t>(round)] == 1;
     }
+
+    // The score of the current match from the own club's side.
+    int ownGoals() const { return ownClubAtHome() ? homeGoals : awayGoals; }
+    int opponentGoals() const { return ownClubAtHome() ? awayGoals : homeGoals; }
+
+    // The coach as every screen that names him writes it.
+    std::string ownCoachName() const { return " Mr " + coachForename + " " + coachSurname; }
 };

@@ -22,8 +22,8 @@ const AfterMatchView& AfterMatchReport::show() {
     CopyOppNames(s);
 
     const bool ownAtHome = s.ownClubAtHome();
-    const int ownGoals = ownAtHome ? s.homeGoals : s.awayGoals;
-    const int oppGoals = ownAtHome ? s.awayGoals : s.homeGoals;
+    const int ownGoals = s.ownGoals();
+    const int oppGoals = s.opponentGoals();
     const Outcome outcome = ownGoals > oppGoals   ? Outcome::Win
                             : ownGoals < oppGoals ? Outcome::Defeat
                                                   : Outcome::Draw;

@@ -37,9 +37,8 @@ const RoundResultsView& RoundResults::show() {
         s.tableRows[i].add(TableColumn::Played, 1);
     }
 
-    const bool ownAtHome = s.ownClubAtHome();
-    const int ownGoals = ownAtHome ? s.homeGoals : s.awayGoals;
-    const int oppGoals = ownAtHome ? s.awayGoals : s.homeGoals;
+    const int ownGoals = s.ownGoals();
+    const int oppGoals = s.opponentGoals();
 
     // The own fixture, then its two clubs to the top of the table.
     const int ownRow = ownRowPosition(s);

@@ -16,7 +16,7 @@ const ClubDetailsView& ClubDetails::show() {
         const bool own = club.fullName == s.ownClubName;
         row.team = " " + club.fullName;
         row.sponsor = " " + club.sponsor;
-        row.coach = own ? " Mr " + s.coachForename + " " + s.coachSurname : " " + club.coach;
+        row.coach = own ? s.ownCoachName() : " " + club.coach;
         row.background =
             own ? colours::LightPink : (c % 2 == 0 ? colours::LightBlue : colours::LightYellow);
     }

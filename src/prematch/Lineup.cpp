@@ -39,7 +39,7 @@ const LineupView& Lineup::show() {
         oppSheet[i] = sheetLine(i, s.oppNames[i]);
     }
 
-    const std::string ownCoach = " Mr " + s.coachForename + " " + s.coachSurname;
+    const std::string ownCoach = s.ownCoachName();
     const std::string oppCoach = fixture ? " " + s.clubData[opponent].coach : std::string();
     m_view.homeCoach = atHome ? ownCoach : oppCoach;
     m_view.awayCoach = atHome ? oppCoach : ownCoach;

@@ -50,7 +50,7 @@ const SquadView& SquadScreen::show() {
     GameState& s = m_game.state;
     countFormation(s);
     m_view.formation = formationText(s);
-    m_view.coachName = " Mr " + s.coachForename + " " + s.coachSurname;
+    m_view.coachName = s.ownCoachName();
 
     const bool subsMode = s.subsMode != 0;
     for (int slot = 1; slot <= kSquadSize; ++slot) {
