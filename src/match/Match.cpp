@@ -272,54 +272,43 @@ void Match::namePasser(bool ownTeam) {
 }
 
 void Match::HOMEPASS_GOAL() {
-    m_f.moveDraw = m_game.random.draw(1, 3);
-    if (m_f.moveDraw > 1 || m_game.state.homeGoals >= kGoalCap) {
-        HomePASS_SAVE();
-    }
-    if (m_f.moveDiverted == 0) {
-        m_f.movePasser = m_game.random.draw(2, 5);
-        const bool own = ownTeamAttacks(true);
-        namePasser(own);
-        if (own) {
-            m_game.state.squad[static_cast<std::size_t>(m_f.movePasser)].squadAssists += 1;
-        }
-        setInterval(1, 0);
-        setInterval(kHomeGoalBuildUp, m_tickMs);
-    }
-    m_f.moveDiverted = 0;
+    passGoal(true);
 }
 
 void Match::AWAYPASS_GOAL() {
+    passGoal(false);
+}
+
+void Match::HomePASS_SAVE() {
+    passSave(true);
+}
+
+void Match::AwayPASS_SAVE() {
+    passSave(false);
+}
+
+void Match::passGoal(bool homeAttack) {
+    GameState& s = m_game.state;
     m_f.moveDraw = m_game.random.draw(1, 3);
-    if (m_f.moveDraw > 1 || m_game.state.awayGoals >= kGoalCap) {
-        AwayPASS_SAVE();
+    if (m_f.moveDraw > 1 || (homeAttack ? s.homeGoals : s.awayGoals) >= kGoalCap) {
+        homeAttack ? HomePASS_SAVE() : AwayPASS_SAVE();
     }
     if (m_f.moveDiverted == 0) {
         m_f.movePasser = m_game.random.draw(2, 5);
-        const bool own = ownTeamAttacks(false);
+        const bool own = ownTeamAttacks(homeAttack);
         namePasser(own);
         if (own) {
-            m_game.state.squad[static_cast<std::size_t>(m_f.movePasser)].squadAssists += 1;
+            s.squad[static_cast<std::size_t>(m_f.movePasser)].squadAssists += 1;
         }
         setInterval(1, 0);
-        setInterval(kAwayGoalBuildUp, m_tickMs);
+        setInterval(homeAttack ? kHomeGoalBuildUp : kAwayGoalBuildUp, m_tickMs);
     }
     m_f.moveDiverted = 0;
 }
 
-void Match::HomePASS_SAVE() {
+void Match::passSave(bool homeAttack) {
     m_f.movePasser = m_game.random.draw(2, 5);
-    const bool own = ownTeamAttacks(true);
-    namePasser(own);
-    m_f.shotSide = own ? 1 : 2;
-    setInterval(1, 0);
-    setInterval(kSaveBuildUp, m_tickMs);
-    m_f.moveDiverted = 1;
-}
-
-void Match::AwayPASS_SAVE() {
-    m_f.movePasser = m_game.random.draw(2, 5);
-    const bool own = ownTeamAttacks(false);
+    const bool own = ownTeamAttacks(homeAttack);
     namePasser(own);
     m_f.shotSide = own ? 1 : 2;
     setInterval(1, 0);

@@ -107,6 +107,8 @@ class Match {
     void AWAYPASS_GOAL();
     void HomePASS_SAVE();
     void AwayPASS_SAVE();
+    void passGoal(bool homeAttack);  // the two sides' attacks differ only in whose they are
+    void passSave(bool homeAttack);
     void PLAYCUT();
     void OPPOCUT();
     void UPDATESCORES();
