@@ -17,6 +17,7 @@ GameWindow::GameWindow(Game& game, Navigator& navigator, Screen screen, const ch
 }
 
 void GameWindow::enter(const QWidget* previous) {
+    setEnabled(true);
     fill();
     if (!m_sized) {
         adjustSize();
@@ -42,6 +43,10 @@ void GameWindow::enter(const QWidget* previous) {
 }
 
 void GameWindow::leave() {
+    // A hidden window still receives the clicks the window system had already queued
+    // for it (a quick double click on a slow machine): a screen that has been left takes
+    // no more presses, or the week's results would be processed twice.
+    setEnabled(false);
     hide();
 }
 

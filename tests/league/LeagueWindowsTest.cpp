@@ -45,6 +45,7 @@ TEST_F(LeagueWindows, TheWeekClosesThroughReportResultsAndNews) {
     EXPECT_EQ(test.state().squad[1].ratedMatches, 1);
 
     click(Screen::Aftermatch, "Command1");
+    clickLeftBehind(Screen::Aftermatch, "Command1");
     ASSERT_EQ(current(), window(Screen::Midweek));
     EXPECT_EQ(current()->windowTitle(), "Diravov Uzeduz U15 Mudlarks League Results");
     EXPECT_EQ(textOf(Screen::Midweek, "HomeResults5"), "BRENTWOOD      ");
@@ -57,15 +58,17 @@ TEST_F(LeagueWindows, TheWeekClosesThroughReportResultsAndNews) {
     EXPECT_EQ(test.state().results[1], " 2- 1");
 
     click(Screen::Midweek, "Command1");
+    clickLeftBehind(Screen::Midweek, "Command1");
     ASSERT_EQ(current(), window(Screen::Midweekinfo));
     EXPECT_EQ(current()->windowTitle(), "Midweek");
     EXPECT_FALSE(textOf(Screen::Midweekinfo, "Memo").isEmpty());
     EXPECT_EQ(test.state().oppPlayed[1], 1);
 
     click(Screen::Midweekinfo, "Command1");
+    clickLeftBehind(Screen::Midweekinfo, "Command1");
     EXPECT_EQ(current(), window(Screen::Main));
     EXPECT_EQ(test.state().seasonDay, 14);
-    EXPECT_EQ(test.state().round, 2);  // each screen processed the week once
+    EXPECT_EQ(test.state().round, 2);  // each screen processed the week once, double clicks too
     EXPECT_EQ(test.state().squad[1].ratedMatches, 1);
     EXPECT_EQ(test.audio.cues, std::vector<Cue>(3, Cue::Ding));
     EXPECT_FALSE(programEnded);

@@ -51,7 +51,9 @@ TEST_F(PrematchWindows, SundayMorningWithAValidTeamShowsTheLineUpThenKicksOff) {
     EXPECT_EQ(test.state().oppClubName, "RONKSLEY BOYS  ");
 
     click(Screen::Lineup, "Command1");
+    clickLeftBehind(Screen::Lineup, "Command1");  // one fixture, set up once
     EXPECT_EQ(current(), window(Screen::TheMatch));
+    EXPECT_EQ(test.state().squad[1].squadPlayed, 1);
     EXPECT_TRUE(window(Screen::Lineup)->isHidden());
     EXPECT_GE(test.audio.cues.size(), 2u);
     EXPECT_EQ(test.audio.cues[1], Cue::Ding);

@@ -146,6 +146,7 @@ TEST_F(SquadWindows, SigningATrialistThroughTheReleaseScreen) {
     click(Screen::Reject, "Release5");
     EXPECT_EQ(textOf(Screen::Reject, "Memo"), "Player Unavailable");
     click(Screen::Reject, "Release4");
+    clickLeftBehind(Screen::Reject, "Release4");  // must not swap the two back
     ASSERT_EQ(current(), window(Screen::Main));
     EXPECT_EQ(QString::fromStdString(test.state().squad[4].squadData[col::Name]), signedName);
 

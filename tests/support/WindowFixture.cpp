@@ -49,3 +49,10 @@ void WindowTest::click(Screen screen, const QString& buttonName) {
     ASSERT_TRUE(button->isEnabled()) << buttonName.toStdString() << " is disabled";
     QTest::mouseClick(button, Qt::LeftButton);
 }
+
+void WindowTest::clickLeftBehind(Screen screen, const QString& buttonName) {
+    ASSERT_TRUE(window(screen)->isHidden()) << buttonName.toStdString() << " is still shown";
+    auto* button = control<QAbstractButton>(screen, buttonName);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}

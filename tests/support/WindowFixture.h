@@ -36,6 +36,8 @@ class WindowTest : public ::testing::Test {
     }
     QString textOf(Screen screen, const QString& name) const;
     void click(Screen screen, const QString& buttonName);
+    // The second click of a quick double click, arriving after the button's window was left.
+    void clickLeftBehind(Screen screen, const QString& buttonName);
 
     TestGame test{20261212};
     Navigator navigator;
