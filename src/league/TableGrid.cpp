@@ -55,9 +55,8 @@ TableGrid::TableGrid(QWidget* parent, bool withPositions) : QWidget(parent) {
             grid->addWidget(m_position[row], row, 0);
         }
         for (int c = 1; c <= kColumns; ++c) {
-            QLabel* cell =
-                cellLabel(this, QString::fromLatin1(kColumnNames[c]) + QString::number(row),
-                          c == 1 ? Qt::AlignLeft : Qt::AlignRight);
+            QLabel* cell = cellLabel(this, ui::indexedName(kColumnNames[c], row),
+                                     c == 1 ? Qt::AlignLeft : Qt::AlignRight);
             cell->setMinimumWidth(c == 1 ? 200 : 52);
             if (c == kColumns) {
                 cell->setFont(headingFont);  // the points decide the order

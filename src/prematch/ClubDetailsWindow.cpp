@@ -49,16 +49,16 @@ ClubDetailsWindow::ClubDetailsWindow(Game& game, Navigator& navigator)
     const QString headings[] = {QStringLiteral(" Team"), QStringLiteral(" Sponsors"),
                                 QStringLiteral(" Coach")};
     for (int column = 0; column < 3; ++column) {
-        QLabel* heading = makeCell(this, QStringLiteral("Label1") + QString::number(column + 1));
+        QLabel* heading = makeCell(this, ui::indexedName("Label1", column + 1));
         heading->setText(headings[column]);
         heading->setFont(ui::headingFont(ui::screenPointSize(8)));
         table->addWidget(heading, 0, column);
     }
 
     for (int c = 1; c <= kClubCount; ++c) {
-        m_team[c] = makeCell(this, QStringLiteral("TeamDetails") + QString::number(c));
-        m_sponsor[c] = makeCell(this, QStringLiteral("SponsorDetails") + QString::number(c));
-        m_coach[c] = makeCell(this, QStringLiteral("CoachDetails") + QString::number(c));
+        m_team[c] = makeCell(this, ui::indexedName("TeamDetails", c));
+        m_sponsor[c] = makeCell(this, ui::indexedName("SponsorDetails", c));
+        m_coach[c] = makeCell(this, ui::indexedName("CoachDetails", c));
         table->addWidget(m_team[c], c, 0);
         table->addWidget(m_sponsor[c], c, 1);
         table->addWidget(m_coach[c], c, 2);

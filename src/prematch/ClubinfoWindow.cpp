@@ -54,8 +54,7 @@ ClubinfoWindow::ClubinfoWindow(Game& game, Navigator& navigator)
         heading->setFont(ui::headingFont(ui::screenPointSize(8)));
         table->addWidget(heading, 0, column);
         for (int k = 1; k <= kSquadSize; ++k) {
-            QLabel* cell =
-                makeCell(this, QString::fromLatin1(c.cellName) + QString::number(k), c.alignment);
+            QLabel* cell = makeCell(this, ui::indexedName(c.cellName, k), c.alignment);
             m_cells[k][column] = cell;
             table->addWidget(cell, k, column);
         }

@@ -16,10 +16,6 @@ namespace {
 const QSize kReleaseSize(32, 32);
 const QSize kInjurySize(24, 24);
 
-QString indexed(const char* name, int index) {
-    return QString::fromLatin1(name) + QString::number(index);
-}
-
 }  // namespace
 
 ReleaseScreenWindow::ReleaseScreenWindow(Game& game, Navigator& navigator)
@@ -51,7 +47,7 @@ ReleaseScreenWindow::ReleaseScreenWindow(Game& game, Navigator& navigator)
     for (int slot = 1; slot <= kSquadSize; ++slot) {
         Row& row = m_rows[slot];
         row.release = new QPushButton(this);
-        row.release->setObjectName(indexed("Release", slot));
+        row.release->setObjectName(ui::indexedName("Release", slot));
         row.release->setProperty("picture", true);
         row.release->setCursor(Qt::PointingHandCursor);
         grid->addWidget(row.release, slot, 0);
@@ -59,7 +55,7 @@ ReleaseScreenWindow::ReleaseScreenWindow(Game& game, Navigator& navigator)
         auto text = [this, grid, slot](const char* name, int column, int width,
                                        Qt::Alignment alignment) {
             auto* label = new QLabel(this);
-            label->setObjectName(indexed(name, slot));
+            label->setObjectName(ui::indexedName(name, slot));
             label->setContentsMargins(6, 0, 6, 0);
             label->setMinimumSize(width, 34);
             label->setAlignment(alignment | Qt::AlignVCenter);
@@ -72,7 +68,7 @@ ReleaseScreenWindow::ReleaseScreenWindow(Game& game, Navigator& navigator)
         row.played = text("OppPld", 4, 56, Qt::AlignCenter);
         row.scored = text("OppScrd", 5, 56, Qt::AlignCenter);
         row.injury = new QLabel(this);
-        row.injury->setObjectName(indexed("Injury", slot));
+        row.injury->setObjectName(ui::indexedName("Injury", slot));
         row.injury->setAccessibleName(QStringLiteral("Cannot play this week"));
         row.injury->setToolTip(QStringLiteral("Cannot play this week"));
         grid->addWidget(row.injury, slot, 6, Qt::AlignCenter);

@@ -17,10 +17,6 @@ namespace {
 
 const QSize kIconSize(24, 24);
 
-QString indexed(const char* name, int slot) {
-    return QString::fromLatin1(name) + QString::number(slot);
-}
-
 QLabel* rowLabel(QLabel* label, const QString& objectName) {
     label->setObjectName(objectName);
     label->setMinimumHeight(30);
@@ -72,18 +68,18 @@ SquadScreenWindow::SquadScreenWindow(Game& game, Navigator& navigator)
         const int gridRow = slot + (slot > 6 ? 1 : 0) + (slot > 9 ? 1 : 0);
 
         row.info = new QPushButton(this);
-        row.info->setObjectName(indexed("inf", slot));
+        row.info->setObjectName(ui::indexedName("inf", slot));
         row.info->setProperty("picture", true);
         row.info->setCursor(Qt::PointingHandCursor);
         row.info->setFocusPolicy(Qt::TabFocus);
         row.name = new SlotLabel(slot, this);
-        rowLabel(row.name, indexed("PName", slot))->setMinimumWidth(230);
-        row.age = rowLabel(new QLabel(this), indexed("PAge", slot));
+        rowLabel(row.name, ui::indexedName("PName", slot))->setMinimumWidth(230);
+        row.age = rowLabel(new QLabel(this), ui::indexedName("PAge", slot));
         row.age->setMinimumWidth(56);
-        row.position = rowLabel(new QLabel(this), indexed("PPos", slot));
+        row.position = rowLabel(new QLabel(this), ui::indexedName("PPos", slot));
         row.position->setMinimumWidth(130);
         row.injury = new QLabel(this);
-        row.injury->setObjectName(indexed("INJPIC", slot));
+        row.injury->setObjectName(ui::indexedName("INJPIC", slot));
         row.injury->setAccessibleName(QStringLiteral("Cannot play this week"));
         row.injury->setToolTip(QStringLiteral("Cannot play this week"));
 

@@ -14,10 +14,6 @@ namespace {
 
 const QSize kProspectsSize(100, 24);
 
-QString indexed(const char* name, int index) {
-    return QString::fromLatin1(name) + QString::number(index);
-}
-
 }  // namespace
 
 SquadStatsWindow::SquadStatsWindow(Game& game, Navigator& navigator)
@@ -51,7 +47,7 @@ SquadStatsWindow::SquadStatsWindow(Game& game, Navigator& navigator)
 
     auto cell = [this, grid, &columns](const char* name, int slot, int column) {
         auto* label = new QLabel(this);
-        label->setObjectName(indexed(name, slot));
+        label->setObjectName(ui::indexedName(name, slot));
         label->setAlignment(columns[column].alignment | Qt::AlignVCenter);
         label->setContentsMargins(8, 0, 8, 0);
         label->setMinimumWidth(column == 0 ? 220 : 62);
@@ -61,7 +57,7 @@ SquadStatsWindow::SquadStatsWindow(Game& game, Navigator& navigator)
     for (int slot = 1; slot <= kSquadSize; ++slot) {
         // The light-blue bar lies behind the whole row; the row's texts sit on it.
         auto* bar = new QLabel(this);
-        bar->setObjectName(indexed("StatProspect", slot - 1));
+        bar->setObjectName(ui::indexedName("StatProspect", slot - 1));
         ui::setBackground(bar, colours::LightBlue);
         bar->setMinimumHeight(32);
         grid->addWidget(bar, slot, 0, 1, kColumns);
@@ -74,7 +70,7 @@ SquadStatsWindow::SquadStatsWindow(Game& game, Navigator& navigator)
         row.mom = cell("StatMOM", slot, 4);
         row.avRating = cell("StatAvRat", slot, 5);
         row.picture = new QLabel(this);
-        row.picture->setObjectName(indexed("StatPic", slot));
+        row.picture->setObjectName(ui::indexedName("StatPic", slot));
         grid->addWidget(row.picture, slot, 6, Qt::AlignCenter);
     }
     grid->setColumnStretch(0, 1);

@@ -16,10 +16,6 @@ namespace {
 const QSize kProspectsSize(100, 24);
 const QSize kSignSize(48, 48);
 
-QString indexed(const char* name, int index) {
-    return QString::fromLatin1(name) + QString::number(index);
-}
-
 }  // namespace
 
 TrialistsWindow::TrialistsWindow(Game& game, Navigator& navigator)
@@ -51,14 +47,14 @@ TrialistsWindow::TrialistsWindow(Game& game, Navigator& navigator)
     for (int r = 1; r <= 3; ++r) {
         // The light-blue bar lies behind the row's texts and picture.
         auto* bar = new QLabel(this);
-        bar->setObjectName(indexed("Label", r));
+        bar->setObjectName(ui::indexedName("Label", r));
         ui::setBackground(bar, colours::LightBlue);
         grid->addWidget(bar, r, 0, 1, 4);
 
         Row& row = m_rows[r];
         auto text = [this, grid, r](const char* name, int column, int width) {
             auto* label = new QLabel(this);
-            label->setObjectName(indexed(name, r));
+            label->setObjectName(ui::indexedName(name, r));
             label->setContentsMargins(10, 0, 10, 0);
             label->setMinimumWidth(width);
             grid->addWidget(label, r, column);
@@ -68,11 +64,11 @@ TrialistsWindow::TrialistsWindow(Game& game, Navigator& navigator)
         row.age = text("TransAge", 1, 56);
         row.position = text("TransPos", 2, 130);
         row.prospects = new QLabel(this);
-        row.prospects->setObjectName(indexed("Prospects", r));
+        row.prospects->setObjectName(ui::indexedName("Prospects", r));
         grid->addWidget(row.prospects, r, 3, Qt::AlignCenter);
 
         row.sign = new QPushButton(this);
-        row.sign->setObjectName(indexed("Sign", r));
+        row.sign->setObjectName(ui::indexedName("Sign", r));
         row.sign->setProperty("picture", true);
         row.sign->setCursor(Qt::PointingHandCursor);
         grid->addWidget(row.sign, r, 4, Qt::AlignCenter);

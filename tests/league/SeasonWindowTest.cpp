@@ -29,18 +29,6 @@ class WholeSeasons : public WindowTest {
         return static_cast<MatchWindow*>(window(Screen::TheMatch))->match();
     }
 
-    void dropName(int source, int target) {
-        auto* label = control<QLabel>(Screen::Thelads, QStringLiteral("PName%1").arg(target));
-        ASSERT_NE(label, nullptr);
-        const std::unique_ptr<QMimeData> mime(SlotLabel::mimeDataFor(source));
-        const QPoint at = label->rect().center();
-        QDragEnterEvent enter(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(label, &enter);
-        QDropEvent drop(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(label, &drop);
-        ASSERT_TRUE(drop.isAccepted());
-    }
-
     // The week's unavailable lad goes to the reserves, swapped with a different reserve
     // each week so the lads take turns.
     void pickAValidTeam(int round) {

@@ -22,20 +22,6 @@ class SquadWindows : public WindowTest {
         return textOf(Screen::Thelads, QStringLiteral("PName%1").arg(slot));
     }
 
-    // Drops the name of one slot on the label of another, as the window system does.
-    void dropName(int source, int target) {
-        auto* label = control<QLabel>(Screen::Thelads, QStringLiteral("PName%1").arg(target));
-        ASSERT_NE(label, nullptr);
-        const std::unique_ptr<QMimeData> mime(SlotLabel::mimeDataFor(source));
-        const QPoint at = label->rect().center();
-        QDragEnterEvent enter(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(label, &enter);
-        ASSERT_TRUE(enter.isAccepted());
-        QDropEvent drop(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(label, &drop);
-        EXPECT_TRUE(drop.isAccepted());
-    }
-
     QComboBox* list(const char* name) const {
         return control<QComboBox>(Screen::TeamTalk, QString::fromLatin1(name));
     }

@@ -2,9 +2,13 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 
 #include "game/TitlepageWindow.h"
 #include "ui/QtText.h"
+#include "ui/SlotLabel.h"
 
 WindowTest::WindowTest() {
     navigator.setEndProgram([this] { programEnded = true; });
@@ -55,4 +59,17 @@ void WindowTest::clickLeftBehind(Screen screen, const QString& buttonName) {
     auto* button = control<QAbstractButton>(screen, buttonName);
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void WindowTest::dropName(int source, int target) {
+    auto* label = control<QLabel>(Screen::Thelads, QStringLiteral("PName%1").arg(target));
+    ASSERT_NE(label, nullptr);
+    const std::unique_ptr<QMimeData> mime(SlotLabel::mimeDataFor(source));
+    const QPoint at = label->rect().center();
+    QDragEnterEvent enter(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &drop);
+    ASSERT_TRUE(drop.isAccepted());
 }

@@ -36,6 +36,10 @@ class WindowTest : public ::testing::Test {
     }
     QString textOf(Screen screen, const QString& name) const;
     void click(Screen screen, const QString& buttonName);
+
+    // Drops the name of one slot on the squad screen's label of another, as the window
+    // system delivers a finished drag.
+    void dropName(int source, int target);
     // The second click of a quick double click, arriving after the button's window was left.
     void clickLeftBehind(Screen screen, const QString& buttonName);
 
