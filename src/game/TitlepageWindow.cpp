@@ -9,6 +9,7 @@
 #include "game/NewGame.h"
 #include "game/Pictures.h"
 #include "game/SquadFile.h"
+#include "game/Titlepage.h"
 #include "ui/Pictures.h"
 
 TitlepageWindow::TitlepageWindow(Game& game, Navigator& navigator, QString dataPath)
@@ -29,10 +30,7 @@ TitlepageWindow::TitlepageWindow(Game& game, Navigator& navigator, QString dataP
     layout->addWidget(m_picture, 1);
     layout->addWidget(m_continue, 0, Qt::AlignHCenter);
 
-    connect(m_continue, &QPushButton::clicked, this, [this] {
-        m_game.audio.play(Cue::Ding);
-        go(Screen::Main);
-    });
+    connect(m_continue, &QPushButton::clicked, this, [this] { go(pressTitleContinue(m_game)); });
 }
 
 void TitlepageWindow::fill() {
