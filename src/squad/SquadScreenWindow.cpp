@@ -158,8 +158,8 @@ SquadScreenWindow::SquadScreenWindow(Game& game, Navigator& navigator)
     layout->setSpacing(12);
     layout->addLayout(grid);
     layout->addLayout(keys);
-    layout->addStretch(1);
     layout->addWidget(facts);
+    layout->addStretch(1);
     layout->addLayout(buttons);
 
     connect(teamTalk, &QPushButton::clicked, this, [this] { go(m_squad.pressTeamTalk()); });
