@@ -6,9 +6,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "game/Game.h"
-#include "game/NewGame.h"
-#include "game/SquadFile.h"
+#include "core/game/Game.h"
+#include "core/game/NewGame.h"
+#include "core/game/SquadFile.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void NewGameSetUp(benchmark::State& state) {
     SilentAudio audio;
     Game game(random, audio);
     for (auto _ : state) {
-        NewGame(game, kData);
+        startNewGame(game, kData);
         benchmark::DoNotOptimize(game.state.round);
     }
 }

@@ -4,14 +4,14 @@
 
 #include <filesystem>
 
-#include "game/Game.h"
-#include "game/NewGame.h"
-#include "game/NextFixture.h"
-#include "league/AfterMatchReport.h"
-#include "league/EndOfSeason.h"
-#include "league/LeagueTable.h"
-#include "league/MidweekNews.h"
-#include "league/RoundResults.h"
+#include "core/game/Game.h"
+#include "core/game/NewGame.h"
+#include "core/league/AfterMatchReport.h"
+#include "core/league/EndOfSeason.h"
+#include "core/league/MidweekNews.h"
+#include "core/league/RoundResults.h"
+#include "core/league/Standings.h"
+#include "core/prematch/LineUp.h"
 
 namespace {
 
@@ -19,32 +19,25 @@ void CloseEveryWeekOfASeason(benchmark::State& state) {
     ClockRandom random(42);
     SilentAudio audio;
     Game game(random, audio);
-    AfterMatchReport report(game);
-    RoundResults results(game);
     MidweekNews news(game);
-    LeagueTable table(game);
     EndOfSeason end(game);
     for (auto _ : state) {
-        NewGame(game, MUDLARKS_SOURCE_DATA_DIR);
+        startNewGame(game, MUDLARKS_SOURCE_DATA_DIR);
         GameState& s = game.state;
-        CopyOppNames(s);
         while (s.round <= kRounds) {
-            const std::string& opponent = s.clubNames[s.opponentClub()];
-            s.oppClubName = opponent;
-            s.homeTeamName = s.ownClubAtHome() ? s.ownClubName : opponent;
-            s.awayTeamName = s.ownClubAtHome() ? opponent : s.ownClubName;
+            decideSides(s);
             s.homeGoals = random.draw(0, 4);
             s.awayGoals = random.draw(0, 4);
             for (int slot = 1; slot <= kSquadSize; ++slot) {
-                s.squad[slot].playedThisMatch = slot <= 6;
+                s.squad[slot].playedThisMatch = slot <= kStartingSix;
             }
-            report.show();
-            results.show();
-            news.show();
+            rateMatch(game);
+            playRestOfRound(game);
+            closeWeek(game);
             news.pressContinue();
-            table.show();
+            sortLeagueTable(s);
         }
-        benchmark::DoNotOptimize(end.show().champions);
+        benchmark::DoNotOptimize(end.view().champions);
     }
 }
 BENCHMARK(CloseEveryWeekOfASeason);

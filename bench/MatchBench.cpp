@@ -3,21 +3,19 @@
 
 #include <filesystem>
 
-#include "game/Game.h"
-#include "game/NewGame.h"
-#include "game/NextFixture.h"
-#include "match/Match.h"
+#include "core/game/Game.h"
+#include "core/game/NewGame.h"
+#include "core/match/Match.h"
 
 namespace {
 
 const std::filesystem::path kData = MUDLARKS_SOURCE_DATA_DIR;
 
-void PlayOneMatch(Match& match, GameState& state) {
-    state.matchSetUpPending = true;
-    match.show();
+void PlayOneMatch(Match& match) {
+    match.setUp();
     match.pressGo();
-    while (state.matchOver == 0) {
-        if (match.dueTimer() == 0) {
+    while (!match.isOver()) {
+        if (!match.isRunning()) {
             match.pressGo();  // the half-time break
         }
         match.tick();
@@ -28,13 +26,12 @@ void SeasonOfMatches(benchmark::State& state) {
     ClockRandom random(42);
     SilentAudio audio;
     Game game(random, audio);
-    NewGame(game, kData);
-    CopyOppNames(game.state);
+    startNewGame(game, kData);
     Match match(game);
     for (auto _ : state) {
         for (int round = 1; round <= kRounds; ++round) {
             game.state.round = round;
-            PlayOneMatch(match, game.state);
+            PlayOneMatch(match);
         }
         benchmark::DoNotOptimize(game.state.homeGoals);
     }

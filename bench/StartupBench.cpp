@@ -1,31 +1,31 @@
-// How long the coach waits: building every window, then the title page's new game until
+// How long the coach waits: building every page, then the title page's new game until
 // its Continue button is enabled. Runs on the offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPushButton>
 
-#include "app/ScreenSet.h"
-#include "game/Game.h"
-#include "game/TitlepageWindow.h"
+#include "app/PageSet.h"
+#include "core/game/Game.h"
 #include "ui/Navigator.h"
 #include "ui/Style.h"
+#include "ui/screens/game/TitlePage.h"
 
 namespace {
 
 const QString kData = QStringLiteral(MUDLARKS_SOURCE_DATA_DIR);
 
-void BuildEveryWindow(benchmark::State& state) {
+void BuildEveryPage(benchmark::State& state) {
     ClockRandom random(42);
     SilentAudio audio;
     Game game(random, audio);
     for (auto _ : state) {
         Navigator navigator;
-        ScreenSet screens(game, navigator, kData);
-        benchmark::DoNotOptimize(screens.titlepage());
+        PageSet pages(game, navigator, kData, 1000);
+        benchmark::DoNotOptimize(pages.titlePage());
     }
 }
-BENCHMARK(BuildEveryWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildEveryPage)->Unit(benchmark::kMillisecond);
 
 void TitlePageReady(benchmark::State& state) {
     ClockRandom random(42);
@@ -33,10 +33,12 @@ void TitlePageReady(benchmark::State& state) {
     Game game(random, audio);
     Navigator navigator;
     navigator.setEndProgram([] {});
-    ScreenSet screens(game, navigator, kData);
+    PageSet pages(game, navigator, kData, 1000);
+    auto* cont = pages.titlePage()->findChild<QPushButton*>(QStringLiteral("continueButton"));
     for (auto _ : state) {
-        navigator.go(Screen::Titlepage);
-        while (!screens.titlepage()->continueButton()->isEnabled()) {
+        navigator.go(Screen::TitlePage);
+        pages.titlePage()->beginNewGame();
+        while (!cont->isEnabled()) {
             QCoreApplication::processEvents();
         }
     }

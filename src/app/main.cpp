@@ -1,17 +1,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QTimer>
+#include <cstdlib>
 
-#include "app/ScreenSet.h"
+#include "app/PageSet.h"
 #include "app/Startup.h"
-#include "game/Game.h"
-#include "game/Pictures.h"
-#include "game/TitlepageWindow.h"
+#include "app/TickLength.h"
+#include "core/game/Game.h"
+#include "core/game/PictureFiles.h"
 #include "ui/DataDirectory.h"
 #include "ui/Navigator.h"
 #include "ui/Style.h"
 #include "ui/WavePlayer.h"
+#include "ui/screens/game/TitlePage.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -32,13 +33,13 @@ int main(int argc, char* argv[]) {
     WavePlayer audio(dataPath);
     Game game(random, audio);
     Navigator navigator;
-    ScreenSet screens(game, navigator, dataPath);
+    PageSet pages(game, navigator, dataPath, tickMillisecondsFrom(std::getenv("MUDLARKS_TICK_MS")));
 
-    QObject::connect(screens.titlepage(), &TitlepageWindow::setupFailed, &app,
-                     [](const QString& message) {
-                         app::reportFatal(message);
-                         QCoreApplication::exit(1);
-                     });
-    navigator.go(Screen::Titlepage);
+    QObject::connect(pages.titlePage(), &TitlePage::setupFailed, &app, [](const QString& message) {
+        app::reportFatal(message);
+        QCoreApplication::exit(1);
+    });
+    navigator.go(Screen::TitlePage);
+    pages.titlePage()->beginNewGame();
     return QApplication::exec();
 }

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "ui/GameWindow.h"
+#include "ui/Page.h"
 
 void Navigator::endProgram() {
     if (m_endProgram) {
@@ -12,24 +12,24 @@ void Navigator::endProgram() {
     }
 }
 
-void Navigator::add(Screen screen, GameWindow* window) {
-    m_windows[screen] = window;
+void Navigator::add(Screen screen, Page* page) {
+    m_pages[screen] = page;
 }
 
-GameWindow* Navigator::window(Screen screen) const {
-    const auto found = m_windows.find(screen);
-    return found == m_windows.end() ? nullptr : found->second;
+Page* Navigator::page(Screen screen) const {
+    const auto found = m_pages.find(screen);
+    return found == m_pages.end() ? nullptr : found->second;
 }
 
 void Navigator::go(Next next) {
     if (!next) {
         return;
     }
-    GameWindow* target = window(*next);
+    Page* target = page(*next);
     if (target == nullptr) {
         return;
     }
-    GameWindow* previous = m_current;
+    Page* previous = m_current;
     if (previous != nullptr && previous != target) {
         previous->leave();
     }

@@ -3,21 +3,21 @@
 #include <functional>
 #include <map>
 
-#include "game/Screen.h"
+#include "core/game/Screen.h"
 
-class GameWindow;
+class Page;
 
-// Moves the coach from screen to screen: hide the current window, then fill and show
-// the next, so the next screen sees every change the current one made.
+// Moves the coach from screen to screen: leave the current page, then show the next,
+// which shows the game as the press that led there left it.
 class Navigator {
   public:
-    void add(Screen screen, GameWindow* window);
-    GameWindow* window(Screen screen) const;
+    void add(Screen screen, Page* page);
+    Page* page(Screen screen) const;
 
     // Stays where it is when next is empty or names a screen that does not exist.
     void go(Next next);
 
-    GameWindow* current() const { return m_current; }
+    Page* current() const { return m_current; }
 
     // Ends the run; tests put their own handler in place of quitting the application.
     void endProgram();
@@ -25,6 +25,6 @@ class Navigator {
 
   private:
     std::function<void()> m_endProgram;
-    std::map<Screen, GameWindow*> m_windows;
-    GameWindow* m_current = nullptr;
+    std::map<Screen, Page*> m_pages;
+    Page* m_current = nullptr;
 };

@@ -11,9 +11,9 @@ inline QString toQt(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The object name of element index of a control array, e.g. "PName" and 3 give "PName3".
-inline QString indexedName(const char* name, int index) {
-    return QString::fromLatin1(name) + QString::number(index);
+// The object name of one of a set of controls, e.g. "name" and 3 give "name3".
+inline QString indexedName(const QString& name, int index) {
+    return name + QString::number(index);
 }
 
 inline std::string fromQt(const QString& text) {

@@ -5,32 +5,103 @@
 
 namespace ui {
 
+namespace {
+
+const QString kSans = QStringLiteral("DejaVu Sans");
+
+// Every look of the game. Pages name a look with setLook(); the match page's
+// scoreboard and commentary bar are styled by their object names.
+const char* const kStyleSheet = R"(
+    Page { background-color: #f6f1e4; }
+    QPushButton {
+        background-color: #2f7d3a; color: white; font-weight: bold;
+        border: 2px solid #1f5a28; border-radius: 8px; padding: 6px 16px;
+    }
+    QPushButton:hover { background-color: #3a9147; }
+    QPushButton:pressed { background-color: #23612c; }
+    QPushButton:disabled { background-color: #9fb8a3; border-color: #86a08a; color: #eef3ee; }
+    QPushButton[look="picture"] {
+        background-color: transparent; border: 1px solid transparent; padding: 2px;
+    }
+    QPushButton[look="picture"]:hover { border: 1px solid #2f7d3a; background-color: #e6efe0; }
+    QComboBox { padding: 4px 8px; }
+
+    QFrame[look="card"] {
+        background-color: white; border: 1px solid #c9c2ad; border-radius: 10px;
+    }
+    QFrame[look="sheet"] {
+        background-color: white; border: 2px solid #b8ad92; border-radius: 10px;
+    }
+    QFrame[look="paper"] { background-color: white; border: 1px solid #cfc6b0; }
+    QFrame[look="newsprint"] { background-color: #fcfaf0; border: 1px solid #3d3a30; }
+    QFrame[look="divider"] { color: #d8d2c0; }
+    QLabel[look="prompt"] { color: #55604f; }
+    QLabel[look="hint"] { color: #6b705f; font-style: italic; }
+    QLabel[look="caption"] { color: #6b6250; }
+    QLabel[look="refusal"] { color: #a8321e; font-weight: bold; }
+    QLabel[look="ink"] { color: #1f2a5a; }
+    QLabel[look="framed"] { border: 1px solid #cfc6b0; padding: 4px; }
+    QLabel[look="versus"] { color: #2f7d3a; }
+
+    QFrame#scoreboard {
+        background-color: #14284b; border: 3px solid #0b1a33; border-radius: 14px;
+    }
+    QFrame#scoreboard QLabel { color: white; background: transparent; }
+    QFrame#scoreboard QLabel#homeGoal, QFrame#scoreboard QLabel#awayGoal,
+    QFrame#scoreboard QLabel#scoreDash { color: #ffd84a; }
+    QFrame#scoreboard QLabel#homeScorers, QFrame#scoreboard QLabel#awayScorers {
+        color: #cfe0ff;
+    }
+    QFrame#scoreboard QLabel#clock {
+        color: #ff9f1c; background-color: #050d1c; border: 2px solid #31476f;
+        border-radius: 8px; padding: 4px 14px;
+    }
+    QLabel#commentary {
+        color: white; background-color: rgba(10, 20, 40, 200);
+        border: 2px solid rgba(255, 216, 74, 220); border-radius: 12px; padding: 10px 16px;
+    }
+)";
+
+}  // namespace
+
 void applyGameStyle(QApplication& app) {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(kSans);
     font.setPointSizeF(11);
     app.setFont(font);
     app.setStyle(QStringLiteral("Fusion"));
-    app.setStyleSheet(QStringLiteral(R"(
-        GameWindow { background-color: #f6f1e4; }
-        QPushButton {
-            background-color: #2f7d3a; color: white; font-weight: bold;
-            border: 2px solid #1f5a28; border-radius: 8px; padding: 6px 16px;
-        }
-        QPushButton:hover { background-color: #3a9147; }
-        QPushButton:pressed { background-color: #23612c; }
-        QPushButton:disabled { background-color: #9fb8a3; border-color: #86a08a; color: #eef3ee; }
-        QPushButton[picture="true"] {
-            background-color: transparent; border: 1px solid transparent; padding: 2px;
-        }
-        QPushButton[picture="true"]:hover { border: 1px solid #2f7d3a; background-color: #e6efe0; }
-        QComboBox { padding: 4px 8px; }
-    )"));
+    app.setStyleSheet(QString::fromLatin1(kStyleSheet));
 }
 
-void setBackground(QWidget* widget, Rgb colour) {
+void setLook(QWidget* widget, const char* look) {
+    widget->setProperty("look", QString::fromLatin1(look));
+}
+
+QColor rowColour(RowRole role) {
+    switch (role) {
+        case RowRole::Starter:
+        case RowRole::Listed:
+        case RowRole::OddLine:
+            return {192, 192, 255};
+        case RowRole::Substitute:
+        case RowRole::EvenLine:
+            return {255, 255, 192};
+        case RowRole::Reserve:
+        case RowRole::ManOfTheMatch:
+            return {255, 224, 192};
+        case RowRole::OwnClub:
+            return {255, 192, 192};
+        case RowRole::Champions:
+            return {255, 228, 150};
+        case RowRole::Plain:
+            return {255, 255, 255};
+    }
+    return {255, 255, 255};
+}
+
+void paintRow(QWidget* widget, RowRole role) {
     widget->setAutoFillBackground(true);
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, QColor(colour.red, colour.green, colour.blue));
+    palette.setColor(QPalette::Window, rowColour(role));
     palette.setColor(QPalette::WindowText, QColor(20, 20, 40));
     widget->setPalette(palette);
 }
@@ -40,9 +111,26 @@ qreal screenPointSize(int gamePoints) {
 }
 
 QFont headingFont(qreal pointSize) {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(kSans);
     font.setPointSizeF(pointSize);
     font.setBold(true);
+    return font;
+}
+
+QFont monoFont(qreal pointSize, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont serifFont(qreal pointSize, bool bold, bool italic) {
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
     return font;
 }
 

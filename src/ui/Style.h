@@ -1,25 +1,33 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 
-#include "game/Colours.h"
+#include "core/game/RowRole.h"
 
 class QApplication;
 class QWidget;
 
+// The look of the whole game in one place: the style sheet, the colours of the rows
+// and the fonts.
 namespace ui {
 
-// The look shared by every screen: fonts, button shapes, the paper-coloured background.
 void applyGameStyle(QApplication& app);
 
-// Paints a control's background in one of the game's colours.
-void setBackground(QWidget* widget, Rgb colour);
+// Gives a widget one of the looks the style sheet describes ("card", "refusal", ...).
+void setLook(QWidget* widget, const char* look);
+
+// The background of a row of the given role.
+QColor rowColour(RowRole role);
+// Paints a widget's background in the colour of a role.
+void paintRow(QWidget* widget, RowRole role);
 
 // The game speaks of button fonts in points of its own small scale (8 is a normal
 // button); this is the size on screen.
 qreal screenPointSize(int gamePoints);
 
-// A bold heading font of the given screen size.
 QFont headingFont(qreal pointSize);
+QFont monoFont(qreal pointSize, bool bold = false);
+QFont serifFont(qreal pointSize, bool bold = false, bool italic = false);
 
 }  // namespace ui

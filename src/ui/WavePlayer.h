@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "game/Audio.h"
+#include "core/game/Audio.h"
 
 class QSoundEffect;
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "game/NewGame.h"
+#include "core/game/NewGame.h"
 
 std::filesystem::path sourceDataDirectory() {
     return MUDLARKS_SOURCE_DATA_DIR;
@@ -27,9 +27,9 @@ void scriptFixture(ScriptedRandom& random, const FixtureDraws& d) {
 
 void TestGame::startNewGame(const FixtureDraws& draws) {
     scriptFixture(random, draws);
-    NewGame(game, sourceDataDirectory());
-    for (auto& slot : game.state.squad) {
-        slot.squadUnavailable = 0;
+    ::startNewGame(game, sourceDataDirectory());
+    for (Lad& lad : game.state.squad) {
+        lad.unavailable = false;
     }
     audio.cues.clear();
 }

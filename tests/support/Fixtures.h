@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/Game.h"
+#include "core/game/Game.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedRandom.h"
 

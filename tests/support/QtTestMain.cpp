@@ -1,4 +1,4 @@
-// Window tests need the application object before any widget exists.
+// Page tests need the application object before any widget exists.
 #include <gtest/gtest.h>
 #include <QApplication>
 

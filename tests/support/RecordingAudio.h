@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/Audio.h"
+#include "core/game/Audio.h"
 
 // Remembers every cue in the order it was played.
 class RecordingAudio final : public Audio {

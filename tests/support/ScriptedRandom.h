@@ -5,7 +5,7 @@
 #include <optional>
 #include <random>
 
-#include "game/Random.h"
+#include "core/game/Random.h"
 
 // Random draws a test lays down in advance, so a case reads like the rules:
 // random.willDraw(3, 1, 5) makes the next "whole number from 1 to 5" come out as 3.

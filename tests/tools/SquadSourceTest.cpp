@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "SquadSource.h"
-#include "game/GameState.h"
-#include "game/SquadFile.h"
+#include "core/game/GameState.h"
+#include "core/game/SquadFile.h"
 #include "support/Fixtures.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "game/GameState.h"
-#include "game/SquadFile.h"
-#include "game/Text.h"
+#include "core/game/GameState.h"
+#include "core/game/SquadFile.h"
+#include "core/game/Text.h"
 
 namespace squadsource {
 
@@ -97,9 +97,9 @@ std::vector<std::string> squadLines(std::string_view source) {
                         std::to_string(lines.size() / static_cast<std::size_t>(columns)));
         }
     };
-    check(trialists, kTrialistCount, col::Count, "trialists");
-    check(squad, kSquadSize, col::Count, "squad lads");
-    check(opposition, kSquadSize, oppcol::Count, "opposition lads");
+    check(trialists, kTrialistCount, kLadRecordFields, "trialists");
+    check(squad, kSquadSize, kLadRecordFields, "squad lads");
+    check(opposition, kSquadSize, kOppositionRecordFields, "opposition lads");
 
     std::vector<std::string> lines = std::move(trialists);
     lines.insert(lines.end(), squad.begin(), squad.end());

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <filesystem>
+
+struct Game;
+
+// Starts a new game: every value takes its starting value, the squad data file in the
+// data directory is read, the own club's table row is marked and round 1 is prepared.
+// Throws squadfile::Error, leaving the game untouched, when the squad data file is unusable.
+void startNewGame(Game& game, const std::filesystem::path& dataDirectory);

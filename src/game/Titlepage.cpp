@@ -1,8 +1,0 @@
-#include "game/Titlepage.h"
-
-#include "game/Game.h"
-
-Next pressTitleContinue(Game& game) {
-    game.audio.play(Cue::Ding);
-    return Screen::Main;
-}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "core/game/Screen.h"
+
+struct Game;
+class Navigator;
+
+// What every page is built with.
+struct PageContext {
+    Game& game;
+    Navigator& navigator;
+    QString dataPath;  // the data directory, for pictures
+};
+
+// A screen of the game: built once, showing its screen's view each time it comes up.
+// Showing a page runs no rule of the game; only its buttons do.
+class Page : public QWidget {
+    Q_OBJECT
+
+  public:
+    Page(const PageContext& context, Screen screen, const QString& caption);
+
+    Screen screen() const { return m_screen; }
+
+    // Called by the navigator: show the screen as it is now, where the last one stood.
+    void enter(const QWidget* previous);
+    void leave();
+
+  protected:
+    // The screen comes up afresh: a refusal it showed last time is gone.
+    virtual void arrive() {}
+    // Shows the screen's view; runs on every showing and after every press that stays.
+    virtual void refresh() = 0;
+
+    // Hands the result of a press to the navigator, refreshing the page when it stays.
+    void go(Next next);
+
+    const QString& dataPath() const { return m_dataPath; }
+
+    void closeEvent(QCloseEvent* event) override;
+
+    Game& m_game;
+    Navigator& m_navigator;
+
+  private:
+    Screen m_screen;
+    QString m_dataPath;
+    bool m_sized = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/game/MainMenu.h"
+#include "ui/Page.h"
+
+class QLabel;
+class QPushButton;
+
+// The main menu: the squad, match day, the league table and the trialists.
+class MainMenuPage final : public Page {
+    Q_OBJECT
+
+  public:
+    explicit MainMenuPage(const PageContext& context);
+
+  protected:
+    void arrive() override;
+    void refresh() override;
+
+  private:
+    MainMenu m_menu;
+    QLabel* m_picture = nullptr;
+    QPushButton* m_sundayMorning = nullptr;
+};

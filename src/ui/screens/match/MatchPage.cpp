@@ -1,0 +1,186 @@
+#include "ui/screens/match/MatchPage.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/Pictures.h"
+#include "ui/QtText.h"
+#include "ui/Style.h"
+#include "ui/widgets/Controls.h"
+
+namespace {
+
+constexpr QSize kPitchSize(640, 400);
+constexpr int kScorerLines = 8;  // a side never scores more than eight
+
+// The scorer lines keep their carriage returns; on screen each is a line of its own.
+QString scorerLines(const std::string& lines) {
+    QString text = ui::toQt(lines);
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n'))) {
+        text.chop(1);
+    }
+    return text;
+}
+
+}  // namespace
+
+MatchPage::MatchPage(const PageContext& context, int tickMilliseconds)
+    : Page(context, Screen::Match, QStringLiteral("The Match")),
+      m_match(context.game),
+      m_tickMilliseconds(tickMilliseconds) {
+    m_ticker = new QTimer(this);
+    m_ticker->setInterval(m_tickMilliseconds);
+    connect(m_ticker, &QTimer::timeout, this, &MatchPage::tick);
+
+    // The scoreboard: names and big digits on a floodlit-night panel.
+    auto* board = new QFrame(this);
+    board->setObjectName(QStringLiteral("scoreboard"));
+
+    m_homeTeam = ui::plainLabel(board, QStringLiteral("homeTeam"));
+    m_awayTeam = ui::plainLabel(board, QStringLiteral("awayTeam"));
+    for (QLabel* team : {m_homeTeam, m_awayTeam}) {
+        team->setFont(ui::headingFont(ui::screenPointSize(12)));
+        team->setAlignment(Qt::AlignCenter);
+    }
+    m_homeGoal = ui::plainLabel(board, QStringLiteral("homeGoal"));
+    m_awayGoal = ui::plainLabel(board, QStringLiteral("awayGoal"));
+    const QFont digits = ui::headingFont(ui::screenPointSize(34));
+    for (QLabel* goal : {m_homeGoal, m_awayGoal}) {
+        goal->setFont(digits);
+        goal->setMinimumWidth(QFontMetrics(digits).horizontalAdvance(QStringLiteral(" 00")));
+    }
+    // A score is written with a blank before it; keeping the home score that far from the
+    // dash as well makes the two digits stand evenly about it.
+    m_homeGoal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_homeGoal->setContentsMargins(0, 0, QFontMetrics(digits).horizontalAdvance(QLatin1Char(' ')),
+                                   0);
+    m_awayGoal->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* dash = ui::plainLabel(board, QStringLiteral("scoreDash"), QStringLiteral("-"));
+    dash->setFont(ui::headingFont(ui::screenPointSize(28)));
+    dash->setAlignment(Qt::AlignCenter);
+
+    m_homeScorers = ui::plainLabel(board, QStringLiteral("homeScorers"));
+    m_awayScorers = ui::plainLabel(board, QStringLiteral("awayScorers"));
+    for (QLabel* scorers : {m_homeScorers, m_awayScorers}) {
+        // A fixed-width font, so that "Min" lines up in every line as it is meant to.
+        scorers->setFont(ui::monoFont(ui::screenPointSize(8)));
+        scorers->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        scorers->setMinimumHeight(QFontMetrics(scorers->font()).lineSpacing() * kScorerLines);
+    }
+
+    m_clock = ui::plainLabel(board, QStringLiteral("clock"));
+    m_clock->setFont(ui::monoFont(ui::screenPointSize(12), true));
+    m_clock->setAlignment(Qt::AlignCenter);
+
+    auto* boardLayout = new QGridLayout(board);
+    boardLayout->setContentsMargins(18, 12, 18, 12);
+    boardLayout->setHorizontalSpacing(8);
+    boardLayout->setVerticalSpacing(6);
+    boardLayout->addWidget(m_homeTeam, 0, 0);
+    boardLayout->addWidget(m_homeGoal, 0, 1);
+    boardLayout->addWidget(dash, 0, 2);
+    boardLayout->addWidget(m_awayGoal, 0, 3);
+    boardLayout->addWidget(m_awayTeam, 0, 4);
+    boardLayout->addWidget(m_homeScorers, 1, 0, Qt::AlignHCenter | Qt::AlignTop);
+    boardLayout->addWidget(m_clock, 1, 1, 1, 3, Qt::AlignHCenter | Qt::AlignTop);
+    boardLayout->addWidget(m_awayScorers, 1, 4, Qt::AlignHCenter | Qt::AlignTop);
+    boardLayout->setColumnStretch(0, 1);
+    boardLayout->setColumnStretch(4, 1);
+    boardLayout->setColumnMinimumWidth(0, 260);
+    boardLayout->setColumnMinimumWidth(4, 260);
+
+    // The pitch, with the commentary written across it.
+    m_pitch = new QLabel(this);
+    m_pitch->setObjectName(QStringLiteral("pitch"));
+    m_pitch->setAccessibleName(QStringLiteral("The pitch"));
+    ui::showPicture(m_pitch, dataPath(), m_match.view().pitchPicture, kPitchSize);
+    m_commentary = ui::plainLabel(this, QStringLiteral("commentary"));
+    m_commentary->setFont(ui::headingFont(ui::screenPointSize(14)));
+    m_commentary->setAlignment(Qt::AlignCenter);
+    m_commentary->setWordWrap(true);
+    m_commentary->setMinimumHeight(QFontMetrics(m_commentary->font()).lineSpacing() * 2 + 28);
+    m_commentary->setMinimumWidth(kPitchSize.width() - 120);
+    m_commentary->setMaximumWidth(kPitchSize.width() - 40);
+
+    auto* pitchArea = new QGridLayout;
+    pitchArea->setContentsMargins(0, 0, 0, 0);
+    pitchArea->addWidget(m_pitch, 0, 0);
+    pitchArea->addWidget(m_commentary, 0, 0, Qt::AlignCenter);
+
+    m_pitchType = ui::plainLabel(this, QStringLiteral("pitchType"));
+    m_pitchType->setFont(ui::serifFont(ui::screenPointSize(9), false, true));
+    m_pitchType->setAlignment(Qt::AlignCenter);
+
+    m_subs =
+        ui::textButton(this, QStringLiteral("subsButton"), QStringLiteral("Subs/Tactics"), 200, 46);
+    m_go = ui::textButton(this, QStringLiteral("goButton"), QStringLiteral("Continue"), 200, 46);
+    for (QPushButton* button : {m_subs, m_go}) {
+        QFont font = button->font();
+        font.setPointSizeF(ui::screenPointSize(9));
+        font.setBold(true);
+        button->setFont(font);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_subs);
+    buttons->addStretch(1);
+    buttons->addWidget(m_pitchType);
+    buttons->addStretch(1);
+    buttons->addWidget(m_go);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(14);
+    layout->addWidget(board);
+    layout->addLayout(pitchArea, 1);
+    layout->addLayout(buttons);
+
+    connect(m_go, &QPushButton::clicked, this, [this] {
+        const Next next = m_match.pressGo();
+        schedule();
+        go(next);
+    });
+    connect(m_subs, &QPushButton::clicked, this, [this] {
+        const Next next = m_match.pressSubs();
+        schedule();
+        go(next);
+    });
+}
+
+void MatchPage::tick() {
+    m_match.tick();
+    refresh();
+    schedule();
+}
+
+void MatchPage::refresh() {
+    const MatchView view = m_match.view();
+    m_homeTeam->setText(ui::toQt(view.homeTeam));
+    m_homeGoal->setText(ui::toQt(view.homeGoal));
+    m_awayTeam->setText(ui::toQt(view.awayTeam));
+    m_awayGoal->setText(ui::toQt(view.awayGoal));
+    m_homeScorers->setText(scorerLines(view.homeScorers));
+    m_awayScorers->setText(scorerLines(view.awayScorers));
+    m_clock->setText(ui::toQt(view.clock));
+    m_pitchType->setText(ui::toQt(view.pitch));
+    m_commentary->setText(ui::toQt(view.commentary));
+    m_commentary->setVisible(!view.commentary.empty());
+    m_go->setEnabled(view.goEnabled);
+    m_subs->setEnabled(view.subsEnabled);
+}
+
+void MatchPage::schedule() {
+    if (m_match.isRunning()) {
+        if (!m_ticker->isActive()) {
+            m_ticker->start();
+        }
+    } else {
+        m_ticker->stop();
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/match/Match.h"
+#include "ui/Page.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// The live match: scoreboard, clock, the pitch with the commentary over it, and the
+// two buttons. One timer runs the match a second at a time at the chosen speed.
+class MatchPage final : public Page {
+    Q_OBJECT
+
+  public:
+    // tickMilliseconds: how long a second of the match lasts on the clock of the wall.
+    MatchPage(const PageContext& context, int tickMilliseconds);
+
+    const Match& match() const { return m_match; }
+    int tickMilliseconds() const { return m_tickMilliseconds; }
+
+    // One second of the match, as the timer runs it.
+    void tick();
+
+  protected:
+    void refresh() override;
+
+  private:
+    void schedule();
+
+    Match m_match;
+    int m_tickMilliseconds;
+    QTimer* m_ticker = nullptr;
+    QLabel* m_homeTeam = nullptr;
+    QLabel* m_homeGoal = nullptr;
+    QLabel* m_awayTeam = nullptr;
+    QLabel* m_awayGoal = nullptr;
+    QLabel* m_homeScorers = nullptr;
+    QLabel* m_awayScorers = nullptr;
+    QLabel* m_clock = nullptr;
+    QLabel* m_pitch = nullptr;
+    QLabel* m_pitchType = nullptr;
+    QLabel* m_commentary = nullptr;
+    QPushButton* m_go = nullptr;
+    QPushButton* m_subs = nullptr;
+};

@@ -1,0 +1,98 @@
+#include "ui/screens/squad/ReleasePage.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/game/PictureFiles.h"
+#include "ui/Pictures.h"
+#include "ui/QtText.h"
+#include "ui/Style.h"
+#include "ui/widgets/BandedGrid.h"
+#include "ui/widgets/Controls.h"
+
+namespace {
+
+const QSize kReleaseSize(32, 32);
+const QSize kInjurySize(24, 24);
+
+enum Column { ReleaseButton = 1, Name, Age, Position, Played, Scored, Injury };
+
+}  // namespace
+
+ReleasePage::ReleasePage(const PageContext& context)
+    : Page(context, Screen::Release, QStringLiteral("Select a Player to Release")),
+      m_release(context.game) {
+    m_grid = new BandedGrid(
+        this,
+        {{QString(), QStringLiteral("releaseButton"), Qt::AlignCenter, 46, false, false, true},
+         {QStringLiteral("Player"), QStringLiteral("name"), Qt::AlignLeft, 220, true},
+         {QStringLiteral("Age"), QStringLiteral("age"), Qt::AlignLeft, 50},
+         {QStringLiteral("Position"), QStringLiteral("position"), Qt::AlignLeft, 130},
+         {QStringLiteral("Plyd"), QStringLiteral("played"), Qt::AlignCenter, 56},
+         {QStringLiteral("Scrd"), QStringLiteral("scored"), Qt::AlignCenter, 56},
+         // The injury marks come and go without moving the rest of the row.
+         {QString(), QStringLiteral("injury"), Qt::AlignCenter, 36, false, false, true}},
+        kSquadSize);
+    m_grid->setObjectName(QStringLiteral("squad"));
+    m_grid->setHeadingFont(ui::headingFont(11));
+    m_grid->setRowMinimumHeight(34);
+    for (int slot = 1; slot <= kSquadSize; ++slot) {
+        m_releaseButtons[slot] =
+            ui::pictureButton(this, ui::indexedName(QStringLiteral("releaseButton"), slot));
+        m_grid->setWidget(slot, ReleaseButton, m_releaseButtons[slot]);
+        m_injury[slot] = new QLabel(this);
+        m_injury[slot]->setObjectName(ui::indexedName(QStringLiteral("injury"), slot));
+        m_injury[slot]->setAccessibleName(QStringLiteral("Cannot play this week"));
+        m_injury[slot]->setToolTip(QStringLiteral("Cannot play this week"));
+        m_grid->setWidget(slot, Injury, m_injury[slot]);
+        connect(m_releaseButtons[slot], &QPushButton::clicked, this,
+                [this, slot] { go(m_release.pressRelease(slot)); });
+    }
+
+    m_signing = ui::plainLabel(this, QStringLiteral("signing"));
+    m_signing->setFont(ui::headingFont(13));
+    m_signing->setAlignment(Qt::AlignCenter);
+
+    m_memo = ui::plainLabel(this, QStringLiteral("memo"));
+    m_memo->setAlignment(Qt::AlignCenter);
+    m_memo->setMinimumHeight(28);
+    ui::setLook(m_memo, "refusal");
+
+    QPushButton* cancel =
+        ui::textButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), 170);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(12);
+    layout->addWidget(m_signing);
+    layout->addWidget(m_grid);
+    layout->addWidget(m_memo);
+    layout->addStretch(1);
+    layout->addWidget(cancel, 0, Qt::AlignHCenter);
+
+    connect(cancel, &QPushButton::clicked, this, [this] { go(m_release.pressCancel()); });
+}
+
+void ReleasePage::arrive() {
+    m_release.clearRefusal();
+}
+
+void ReleasePage::refresh() {
+    const ReleaseView view = m_release.view();
+    for (int slot = 1; slot <= kSquadSize; ++slot) {
+        const ReleaseRowView& row = view.rows[slot];
+        m_grid->setText(slot, Name, row.name);
+        m_grid->setText(slot, Age, row.age);
+        m_grid->setText(slot, Position, row.position);
+        m_grid->setText(slot, Played, row.played);
+        m_grid->setText(slot, Scored, row.scored);
+        m_grid->setRole(slot, row.role);
+        ui::showPicture(m_injury[slot], dataPath(), pictures::Injury, kInjurySize);
+        m_injury[slot]->setVisible(row.unavailable);
+        ui::showPicture(m_releaseButtons[slot], dataPath(), pictures::Release, kReleaseSize);
+        ui::describe(m_releaseButtons[slot], ui::toQt(row.releaseHint));
+    }
+    m_signing->setText(ui::toQt(view.signing));
+    m_memo->setText(ui::toQt(view.memo));
+}

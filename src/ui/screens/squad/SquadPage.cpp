@@ -1,0 +1,168 @@
+#include "ui/screens/squad/SquadPage.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/game/PictureFiles.h"
+#include "ui/Pictures.h"
+#include "ui/QtText.h"
+#include "ui/Style.h"
+#include "ui/widgets/BandedGrid.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/SlotLabel.h"
+
+namespace {
+
+const QSize kIconSize(24, 24);
+
+enum Column { ProfileColumn = 1, NameColumn, AgeColumn, PositionColumn, InjuryColumn };
+
+// A coloured chip and its caption, explaining one band of rows.
+QWidget* bandKey(RowRole role, const QString& caption, QWidget* parent) {
+    auto* key = new QWidget(parent);
+    auto* chip = new QLabel(key);
+    chip->setFixedSize(18, 18);
+    ui::paintRow(chip, role);
+    chip->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* layout = new QHBoxLayout(key);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(chip);
+    layout->addWidget(ui::plainLabel(key, QString(), caption));
+    return key;
+}
+
+}  // namespace
+
+SquadPage::SquadPage(const PageContext& context)
+    : Page(context, Screen::Squad, QStringLiteral("The Lads")), m_squad(context.game) {
+    m_grid = new BandedGrid(
+        this,
+        {{QString(), QStringLiteral("profileButton"), Qt::AlignCenter, kIconSize.width() + 12,
+          false, false, true},
+         {QStringLiteral("Player"), QStringLiteral("name"), Qt::AlignLeft, 230, true, false, true},
+         {QStringLiteral("Age"), QStringLiteral("age"), Qt::AlignLeft, 56},
+         {QStringLiteral("Position"), QStringLiteral("position"), Qt::AlignLeft, 130},
+         // The injury marks come and go without moving the rest of the row.
+         {QString(), QStringLiteral("injury"), Qt::AlignCenter, kIconSize.width() + 8, false, false,
+          true}},
+        kSquadSize, {kStartingSix, kMatchDaySquad});
+    m_grid->setObjectName(QStringLiteral("squad"));
+    m_grid->setRowMinimumHeight(30);
+
+    for (int slot = 1; slot <= kSquadSize; ++slot) {
+        Row& row = m_rows[slot];
+        row.profile =
+            ui::pictureButton(this, ui::indexedName(QStringLiteral("profileButton"), slot));
+        row.profile->setFocusPolicy(Qt::TabFocus);
+        row.name = new SlotLabel(slot, this);
+        row.name->setObjectName(ui::indexedName(QStringLiteral("name"), slot));
+        row.name->setContentsMargins(6, 2, 10, 2);
+        row.injury = new QLabel(this);
+        row.injury->setObjectName(ui::indexedName(QStringLiteral("injury"), slot));
+        row.injury->setAccessibleName(QStringLiteral("Cannot play this week"));
+        row.injury->setToolTip(QStringLiteral("Cannot play this week"));
+        m_grid->setWidget(slot, ProfileColumn, row.profile);
+        m_grid->setWidget(slot, NameColumn, row.name, Qt::Alignment());
+        m_grid->setWidget(slot, InjuryColumn, row.injury);
+
+        connect(row.profile, &QPushButton::clicked, this,
+                [this, slot] { go(m_squad.pressProfile(slot)); });
+        connect(row.name, &SlotLabel::dropped, this, [this](int source, int target) {
+            m_squad.swapLads(source, target);
+            refresh();
+        });
+    }
+
+    auto* keys = new QHBoxLayout;
+    keys->setSpacing(18);
+    keys->addWidget(bandKey(RowRole::Starter, QStringLiteral("Starting six"), this));
+    keys->addWidget(bandKey(RowRole::Substitute, QStringLiteral("Substitutes"), this));
+    m_reservesKey = bandKey(RowRole::Reserve, QStringLiteral("Reserves"), this);
+    keys->addWidget(m_reservesKey);
+    keys->addStretch(1);
+    QLabel* hint = ui::plainLabel(this, QStringLiteral("dragHint"),
+                                  QStringLiteral("Drag a name onto another to swap them"));
+    ui::setLook(hint, "hint");
+    keys->addWidget(hint);
+
+    QLabel* coachPrompt =
+        ui::plainLabel(this, QStringLiteral("coachPrompt"), QStringLiteral(" Coach:"));
+    m_coachName = ui::plainLabel(this, QStringLiteral("coachName"));
+    QLabel* formationPrompt =
+        ui::plainLabel(this, QStringLiteral("formationPrompt"), QStringLiteral(" Formation:"));
+    m_formation = ui::plainLabel(this, QStringLiteral("formation"));
+    for (QLabel* prompt : {coachPrompt, formationPrompt}) {
+        QFont font = prompt->font();
+        font.setBold(true);
+        prompt->setFont(font);
+    }
+    auto* facts = new QWidget(this);
+    facts->setObjectName(QStringLiteral("facts"));
+    ui::paintRow(facts, RowRole::Plain);
+    auto* factsLayout = new QGridLayout(facts);
+    factsLayout->setContentsMargins(10, 8, 10, 8);
+    factsLayout->setHorizontalSpacing(6);
+    factsLayout->addWidget(coachPrompt, 0, 0);
+    factsLayout->addWidget(m_coachName, 0, 1);
+    factsLayout->addWidget(formationPrompt, 0, 3);
+    factsLayout->addWidget(m_formation, 0, 4);
+    factsLayout->setColumnStretch(2, 1);
+    factsLayout->setColumnMinimumWidth(2, 24);
+    factsLayout->setColumnStretch(5, 1);
+
+    QPushButton* teamTalk =
+        ui::textButton(this, QStringLiteral("teamTalkButton"), QStringLiteral("Team Talk"), 170);
+    QPushButton* letter = ui::textButton(this, QStringLiteral("scoutingLetterButton"),
+                                         QStringLiteral("Match Info"), 170);
+    m_leave = ui::textButton(this, QStringLiteral("leaveButton"), QStringLiteral("Main Menu"), 170);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    for (QPushButton* button : {teamTalk, letter, m_leave}) {
+        buttons->addWidget(button);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(12);
+    layout->addWidget(m_grid);
+    layout->addLayout(keys);
+    layout->addWidget(facts);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+
+    connect(teamTalk, &QPushButton::clicked, this, [this] { go(m_squad.pressTeamTalk()); });
+    connect(letter, &QPushButton::clicked, this, [this] { go(m_squad.pressScoutingLetter()); });
+    connect(m_leave, &QPushButton::clicked, this, [this] { go(m_squad.pressLeave()); });
+}
+
+void SquadPage::arrive() {
+    m_squad.clearRefusal();
+}
+
+void SquadPage::refresh() {
+    const SquadView view = m_squad.view();
+    for (int slot = 1; slot <= kSquadSize; ++slot) {
+        const SquadRowView& rowView = view.rows[slot];
+        Row& row = m_rows[slot];
+        row.name->setText(ui::toQt(rowView.name));
+        m_grid->setText(slot, AgeColumn, rowView.age);
+        m_grid->setText(slot, PositionColumn, rowView.position);
+        m_grid->setRole(slot, rowView.role);
+        m_grid->setRowVisible(slot, rowView.visible);
+        ui::showPicture(row.profile, dataPath(), pictures::Profile, kIconSize);
+        ui::describe(row.profile, ui::toQt(rowView.profileHint));
+        ui::showPicture(row.injury, dataPath(), pictures::Injury, kIconSize);
+        row.injury->setVisible(rowView.visible && rowView.unavailable);
+    }
+    m_reservesKey->setVisible(view.rows[kSquadSize].visible);
+    m_coachName->setText(ui::toQt(view.coachName));
+    m_formation->setText(ui::toQt(view.formation));
+    m_leave->setText(ui::toQt(view.leaveCaption));
+    QFont font = m_leave->font();
+    font.setPointSizeF(ui::screenPointSize(view.leaveRefused ? 6 : 8));
+    m_leave->setFont(font);
+}

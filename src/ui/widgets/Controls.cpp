@@ -1,0 +1,40 @@
+#include "ui/widgets/Controls.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/Style.h"
+
+namespace ui {
+
+QLabel* plainLabel(QWidget* parent, const QString& objectName, const QString& text) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+QPushButton* textButton(QWidget* parent, const QString& objectName, const QString& caption,
+                        int minimumWidth, int minimumHeight) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setMinimumSize(minimumWidth, minimumHeight);
+    return button;
+}
+
+QPushButton* pictureButton(QWidget* parent, const QString& objectName, const QString& what) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(objectName);
+    setLook(button, "picture");
+    button->setCursor(Qt::PointingHandCursor);
+    describe(button, what);
+    return button;
+}
+
+void describe(QPushButton* button, const QString& what) {
+    button->setAccessibleName(what);
+    button->setToolTip(what);
+}
+
+}  // namespace ui

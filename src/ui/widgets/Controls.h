@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace ui {
+
+// A label that shows its text as it stands, never as markup: much of what the game
+// shows comes from the squad data file.
+QLabel* plainLabel(QWidget* parent, const QString& objectName, const QString& text = {});
+
+// A button with a caption, at least the given size.
+QPushButton* textButton(QWidget* parent, const QString& objectName, const QString& caption,
+                        int minimumWidth = 160, int minimumHeight = 40);
+
+// A button that shows only a picture; what it does is its accessible name and tooltip.
+QPushButton* pictureButton(QWidget* parent, const QString& objectName, const QString& what = {});
+void describe(QPushButton* button, const QString& what);
+
+}  // namespace ui

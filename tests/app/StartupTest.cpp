@@ -1,0 +1,76 @@
+// The real program, copied into a folder with a broken data directory beside it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+
+#include "core/game/SquadFile.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+ProgramRun runProgramIn(const TempDir& dir) {
+    const auto program = dir.path() / "mudlarks";
+    std::filesystem::copy_file(MUDLARKS_PROGRAM, program,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string command = "QT_QPA_PLATFORM=offscreen '" + program.string() + "' 2>&1";
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
+        run.output += buffer.data();
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(Startup, WithoutADataFolderTheProgramStopsAndSaysWhere) {
+    TempDir dir;
+    const ProgramRun run = runProgramIn(dir);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find((dir.path() / "data").string()), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("data folder is missing"), std::string::npos) << run.output;
+}
+
+TEST(Startup, BadSquadFilesStopStartUpWithTheFileAndTheFault) {
+    const struct {
+        std::string content;
+        const char* fault;
+    } cases[] = {
+        {"", "empty"},
+        {"065abc", "not a decimal number"},
+        {"999", "above 255"},
+        {squadfile::encode("only\r\nthree\r\nlines"), "decodes to 3 lines"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        std::filesystem::create_directory(dir.path() / "Data");  // either spelling will do
+        dir.write("Data/sl.pxd", c.content);
+        const ProgramRun run = runProgramIn(dir);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("sl.pxd"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.fault), std::string::npos) << run.output;
+    }
+}
+
+TEST(Startup, MissingSquadFileIsNamed) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "data");
+    const ProgramRun run = runProgramIn(dir);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find((dir.path() / "data" / "sl.pxd").string()), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("missing"), std::string::npos) << run.output;
+}
+
+}  // namespace

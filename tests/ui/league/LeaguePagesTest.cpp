@@ -1,0 +1,150 @@
+#include <QCoreApplication>
+
+#include "core/league/AfterMatchReport.h"
+#include "core/league/LeagueSupport.h"
+#include "core/prematch/LineUp.h"
+#include "support/PageFixture.h"
+
+namespace {
+
+const QColor kLightBlue(192, 192, 255);
+const QColor kLightYellow(255, 255, 192);
+const QColor kLightPink(255, 192, 192);
+
+class LeaguePages : public PageTest {
+  protected:
+    // The match has just ended: its page's Continue rates it and leads to the report.
+    void finishMatch(int homeGoals, int awayGoals) {
+        decideSides(test.state());
+        setUpMatch(test.state(), homeGoals, awayGoals);
+        rateMatch(test.game);
+        navigator.go(Screen::AfterMatchReport);
+    }
+};
+
+TEST_F(LeaguePages, TheWeekClosesThroughReportResultsAndNews) {
+    startAtMainMenu();
+    finishMatch(2, 1);
+    ASSERT_EQ(current(), page(Screen::AfterMatchReport));
+    EXPECT_EQ(current()->windowTitle(), "After Match Statistics");
+    EXPECT_EQ(textOf(Screen::AfterMatchReport, "homeTeam"), " BRENTWOOD      ");
+    EXPECT_EQ(textOf(Screen::AfterMatchReport, "awayTeam"), " RONKSLEY BOYS  ");
+    EXPECT_EQ(textOf(Screen::AfterMatchReport, "homeGoal"), " 2");
+    EXPECT_EQ(textOf(Screen::AfterMatchReport, "awayGoal"), " 1");
+    EXPECT_EQ(textOf(Screen::AfterMatchReport, "homeName1"),
+              " " + QString::fromLatin1(test.state().squad[1].name));
+    EXPECT_EQ(textOf(Screen::AfterMatchReport, "awayName9"),
+              " " + QString::fromLatin1(test.state().opponentNames[9]));
+    EXPECT_EQ(textOf(Screen::AfterMatchReport, "shotsCaption1"), "Shots on Target");
+    EXPECT_EQ(textOf(Screen::AfterMatchReport, "shotsCaption2"), "Shots Saved");
+    EXPECT_TRUE(textOf(Screen::AfterMatchReport, "manOfTheMatch")
+                    .startsWith("Diravov Uzeduz Man Of The Match: "));
+    EXPECT_EQ(band(Screen::AfterMatchReport, "shots", 1), kLightBlue);
+    EXPECT_EQ(band(Screen::AfterMatchReport, "shots", 2), kLightBlue);
+    EXPECT_EQ(test.state().squad[1].season.ratedMatches, 1);
+
+    click(Screen::AfterMatchReport, "continueButton");
+    clickLeftBehind(Screen::AfterMatchReport, "continueButton");
+    ASSERT_EQ(current(), page(Screen::RoundResults));
+    EXPECT_EQ(current()->windowTitle(), "Diravov Uzeduz U15 Mudlarks League Results");
+    EXPECT_EQ(textOf(Screen::RoundResults, "homeClub5"), "BRENTWOOD      ");
+    EXPECT_EQ(textOf(Screen::RoundResults, "awayScore5"), " 1");
+    EXPECT_EQ(textOf(Screen::RoundResults, "homeClub1"), "OLDCASTLE JNRS ");
+    EXPECT_EQ(band(Screen::RoundResults, "results", 1), kLightBlue);
+    EXPECT_EQ(band(Screen::RoundResults, "results", 2), kLightYellow);
+    EXPECT_EQ(band(Screen::RoundResults, "results", 5), kLightBlue);
+    EXPECT_EQ(test.state().round, 2);
+    EXPECT_EQ(test.state().results[1], " 2- 1");
+
+    click(Screen::RoundResults, "continueButton");
+    clickLeftBehind(Screen::RoundResults, "continueButton");
+    ASSERT_EQ(current(), page(Screen::MidweekNews));
+    EXPECT_EQ(current()->windowTitle(), "Midweek");
+    EXPECT_FALSE(textOf(Screen::MidweekNews, "news").isEmpty());
+    EXPECT_EQ(test.state().opposition[1].appearances, 1);
+
+    click(Screen::MidweekNews, "continueButton");
+    clickLeftBehind(Screen::MidweekNews, "continueButton");
+    EXPECT_EQ(current(), page(Screen::MainMenu));
+    EXPECT_EQ(test.state().seasonDay, 14);
+    EXPECT_EQ(test.state().round, 2);  // each screen processed the week once, double clicks too
+    EXPECT_EQ(test.state().squad[1].season.ratedMatches, 1);
+    EXPECT_EQ(test.audio.cues, std::vector<Cue>(3, Cue::Ding));
+    EXPECT_FALSE(programEnded);
+}
+
+TEST_F(LeaguePages, TableAndFixturesLeadToEachOtherAndBack) {
+    startAtMainMenu();
+    test.state().results[1] = " 3- 0";
+    click(Screen::MainMenu, "leagueTablesButton");
+    ASSERT_EQ(current(), page(Screen::LeagueTable));
+    EXPECT_EQ(current()->windowTitle(), "League Statistics");
+    EXPECT_EQ(textOf(Screen::LeagueTable, "teamHeading"), " Team");
+    EXPECT_EQ(textOf(Screen::LeagueTable, "team1"), " BRENTWOOD     ");
+    EXPECT_EQ(textOf(Screen::LeagueTable, "points10"), "0");
+    EXPECT_EQ(band(Screen::LeagueTable, "leagueTable", 1), kLightPink);
+    EXPECT_EQ(band(Screen::LeagueTable, "leagueTable", 2), kLightBlue);
+
+    click(Screen::LeagueTable, "fixturesButton");
+    ASSERT_EQ(current(), page(Screen::FixtureList));
+    EXPECT_EQ(current()->windowTitle(), "Fixture List");
+    EXPECT_EQ(textOf(Screen::FixtureList, "opponent1"), " Ronksley Boys");
+    EXPECT_EQ(textOf(Screen::FixtureList, "opponent18"), " Hemsowrth Hounds");
+    EXPECT_EQ(textOf(Screen::FixtureList, "result1"), " 3- 0");
+    EXPECT_EQ(textOf(Screen::FixtureList, "result18"), "---");
+
+    click(Screen::FixtureList, "continueButton");
+    ASSERT_EQ(current(), page(Screen::LeagueTable));
+    click(Screen::LeagueTable, "mainMenuButton");
+    EXPECT_EQ(current(), page(Screen::MainMenu));
+    EXPECT_EQ(test.audio.cues, std::vector<Cue>(4, Cue::Ding));
+}
+
+TEST_F(LeaguePages, TheLastRoundEndsTheSeasonAndNewSeasonStartsAgain) {
+    startAtMainMenu();
+    test.state().round = kRounds;
+    test.state().returnLegIndex = 9;
+    test.state().squad[2].season.scored = 3;
+    finishMatch(0, 1);
+    click(Screen::AfterMatchReport, "continueButton");
+    click(Screen::RoundResults, "continueButton");
+    const int seasonDay = test.state().seasonDay;
+    click(Screen::MidweekNews, "continueButton");
+    ASSERT_EQ(current(), page(Screen::EndOfSeason));
+    EXPECT_EQ(test.state().seasonDay, seasonDay);  // no round 19 was prepared
+    EXPECT_EQ(textOf(Screen::EndOfSeason, "newSeasonButton"), "New Season");
+    EXPECT_TRUE(textOf(Screen::EndOfSeason, "champions").endsWith("champions."));
+    EXPECT_TRUE(textOf(Screen::EndOfSeason, "topScorer").contains(" with 3 goals."));
+    EXPECT_EQ(textOf(Screen::EndOfSeason, "position10"), "10");
+
+    click(Screen::EndOfSeason, "newSeasonButton");
+    ASSERT_EQ(current(), page(Screen::TitlePage));
+    EXPECT_FALSE(control(Screen::TitlePage, "continueButton")->isEnabled());
+    for (int i = 0; i < 100 && !control(Screen::TitlePage, "continueButton")->isEnabled(); ++i) {
+        QCoreApplication::processEvents();
+    }
+    // A new game from the start: round 1, nothing played, nobody has scored.
+    const GameState& s = test.state();
+    EXPECT_EQ(s.round, 1);
+    EXPECT_EQ(s.returnLegIndex, 1);
+    EXPECT_EQ(s.seasonDay, 7);
+    EXPECT_EQ(s.results[18], "---");
+    EXPECT_EQ(s.manOfTheMatchNumber, 0);
+    for (int i = 1; i <= kClubCount; ++i) {
+        EXPECT_EQ(s.table[i].read(TableColumn::Played), 0);
+    }
+    EXPECT_TRUE(s.table[1].own);
+    EXPECT_EQ(s.squad[2].season.scored, 0);
+    click(Screen::TitlePage, "continueButton");
+    EXPECT_EQ(current(), page(Screen::MainMenu));
+    EXPECT_FALSE(programEnded);
+}
+
+TEST_F(LeaguePages, ClosingTheEndOfSeasonWindowEndsTheProgram) {
+    startAtMainMenu();
+    navigator.go(Screen::EndOfSeason);
+    page(Screen::EndOfSeason)->close();
+    EXPECT_TRUE(programEnded);
+}
+
+}  // namespace
