@@ -1,5 +1,8 @@
 #include "app/PageSet.h"
 
+#include "ui/HelpPage.h"
+#include "ui/MainWindow.h"
+#include "ui/Navigator.h"
 #include "ui/Page.h"
 #include "ui/screens/game/MainMenuPage.h"
 #include "ui/screens/game/TitlePage.h"
@@ -21,32 +24,49 @@
 #include "ui/screens/squad/TeamTalkPage.h"
 #include "ui/screens/squad/TrialistsPage.h"
 
-PageSet::PageSet(Game& game, Navigator& navigator, const QString& dataPath, int tickMilliseconds) {
+PageSet::PageSet(Game& game, Navigator& navigator, const QString& dataPath, int tickMilliseconds)
+    : m_navigator(navigator), m_window(std::make_unique<MainWindow>(navigator)) {
+    MainWindow* window = m_window.get();
+    navigator.setShowPage([window](Page* page) { window->showPage(page); });
+
     const PageContext context{game, navigator, dataPath};
-    auto title = std::make_unique<TitlePage>(context);
-    m_titlePage = title.get();
-    m_pages.push_back(std::move(title));
-    m_pages.push_back(std::make_unique<MainMenuPage>(context));
-    m_pages.push_back(std::make_unique<SquadPage>(context));
-    m_pages.push_back(std::make_unique<PlayerProfilePage>(context));
-    m_pages.push_back(std::make_unique<TeamTalkPage>(context));
-    m_pages.push_back(std::make_unique<SquadStatisticsPage>(context));
-    m_pages.push_back(std::make_unique<TrialistsPage>(context));
-    m_pages.push_back(std::make_unique<ReleasePage>(context));
-    m_pages.push_back(std::make_unique<LineUpPage>(context));
-    m_pages.push_back(std::make_unique<ScoutingLetterPage>(context));
-    m_pages.push_back(std::make_unique<ClubDirectoryPage>(context));
-    m_pages.push_back(std::make_unique<OppositionSquadPage>(context));
-    m_pages.push_back(std::make_unique<MatchPage>(context, tickMilliseconds));
-    m_pages.push_back(std::make_unique<AfterMatchReportPage>(context));
-    m_pages.push_back(std::make_unique<RoundResultsPage>(context));
-    m_pages.push_back(std::make_unique<MidweekNewsPage>(context));
-    m_pages.push_back(std::make_unique<LeagueTablePage>(context));
-    m_pages.push_back(std::make_unique<FixtureListPage>(context));
-    auto end = std::make_unique<EndOfSeasonPage>(context);
-    QObject::connect(end.get(), &EndOfSeasonPage::newSeasonChosen, m_titlePage,
-                     &TitlePage::beginNewGame);
-    m_pages.push_back(std::move(end));
+    m_titlePage = new TitlePage(context);
+    auto* end = new EndOfSeasonPage(context);
+    Page* const pages[] = {m_titlePage,
+                           new MainMenuPage(context),
+                           new SquadPage(context),
+                           new PlayerProfilePage(context),
+                           new TeamTalkPage(context),
+                           new SquadStatisticsPage(context),
+                           new TrialistsPage(context),
+                           new ReleasePage(context),
+                           new LineUpPage(context),
+                           new ScoutingLetterPage(context),
+                           new ClubDirectoryPage(context),
+                           new OppositionSquadPage(context),
+                           new MatchPage(context, tickMilliseconds),
+                           new AfterMatchReportPage(context),
+                           new RoundResultsPage(context),
+                           new MidweekNewsPage(context),
+                           new LeagueTablePage(context),
+                           new FixtureListPage(context),
+                           end};
+    for (Page* page : pages) {
+        window->addPage(page);
+    }
+    QObject::connect(end, &EndOfSeasonPage::newSeasonChosen, m_titlePage, &TitlePage::beginNewGame);
+    QObject::connect(window, &MainWindow::newSeasonChosen, window, [this] { beginNewSeason(); });
+
+    m_helpPage = new HelpPage;
+    QObject::connect(window, &MainWindow::howToPlayChosen, window,
+                     [this] { m_window->showAside(m_helpPage); });
+    QObject::connect(m_helpPage, &HelpPage::closed, window, &MainWindow::showCurrentPage);
+    window->showAside(m_helpPage);  // built in its place, then the title page in front
 }
 
 PageSet::~PageSet() = default;
+
+void PageSet::beginNewSeason() {
+    m_navigator.go(Screen::TitlePage);
+    m_titlePage->beginNewGame();
+}

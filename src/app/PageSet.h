@@ -2,22 +2,30 @@
 
 #include <QString>
 #include <memory>
-#include <vector>
 
 struct Game;
+class HelpPage;
+class MainWindow;
 class Navigator;
-class Page;
 class TitlePage;
 
-// Builds every page of the game once and registers it with the navigator.
+// The game's window with every page in it, each registered with the navigator, and the
+// menu's commands wired to them.
 class PageSet {
   public:
     PageSet(Game& game, Navigator& navigator, const QString& dataPath, int tickMilliseconds);
     ~PageSet();
 
+    MainWindow* window() const { return m_window.get(); }
     TitlePage* titlePage() const { return m_titlePage; }
+    HelpPage* helpPage() const { return m_helpPage; }
+
+    // The title page comes up and a new season is set up behind it.
+    void beginNewSeason();
 
   private:
-    std::vector<std::unique_ptr<Page>> m_pages;
+    Navigator& m_navigator;
+    std::unique_ptr<MainWindow> m_window;
     TitlePage* m_titlePage = nullptr;
+    HelpPage* m_helpPage = nullptr;
 };

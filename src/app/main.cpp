@@ -9,6 +9,7 @@
 #include "core/game/Game.h"
 #include "core/game/PictureFiles.h"
 #include "ui/DataDirectory.h"
+#include "ui/MainWindow.h"
 #include "ui/Navigator.h"
 #include "ui/Style.h"
 #include "ui/WavePlayer.h"
@@ -17,6 +18,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mudlarks"));
+    QApplication::setOrganizationName(QStringLiteral("Mudlarks"));
     ui::applyGameStyle(app);
 
     const QString programDirectory = QCoreApplication::applicationDirPath();
@@ -39,7 +41,8 @@ int main(int argc, char* argv[]) {
         app::reportFatal(message);
         QCoreApplication::exit(1);
     });
-    navigator.go(Screen::TitlePage);
-    pages.titlePage()->beginNewGame();
+    pages.window()->restorePlace();
+    pages.window()->show();
+    pages.beginNewSeason();
     return QApplication::exec();
 }

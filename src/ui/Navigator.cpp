@@ -34,5 +34,8 @@ void Navigator::go(Next next) {
         previous->leave();
     }
     m_current = target;
-    target->enter(previous);
+    target->enter();
+    if (m_showPage) {
+        m_showPage(target);
+    }
 }

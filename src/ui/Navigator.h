@@ -19,12 +19,16 @@ class Navigator {
 
     Page* current() const { return m_current; }
 
+    // Puts the page the coach goes to in front (the main window shows it in place).
+    void setShowPage(std::function<void(Page*)> show) { m_showPage = std::move(show); }
+
     // Ends the run; tests put their own handler in place of quitting the application.
     void endProgram();
     void setEndProgram(std::function<void()> handler) { m_endProgram = std::move(handler); }
 
   private:
     std::function<void()> m_endProgram;
+    std::function<void(Page*)> m_showPage;
     std::map<Screen, Page*> m_pages;
     Page* m_current = nullptr;
 };

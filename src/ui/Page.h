@@ -15,8 +15,9 @@ struct PageContext {
     QString dataPath;  // the data directory, for pictures
 };
 
-// A screen of the game: built once, showing its screen's view each time it comes up.
-// Showing a page runs no rule of the game; only its buttons do.
+// A screen of the game, shown in place in the main window: built once, showing its
+// screen's view each time it comes up. Showing a page runs no rule of the game; only its
+// buttons do.
 class Page : public QWidget {
     Q_OBJECT
 
@@ -25,8 +26,9 @@ class Page : public QWidget {
 
     Screen screen() const { return m_screen; }
 
-    // Called by the navigator: show the screen as it is now, where the last one stood.
-    void enter(const QWidget* previous);
+    // Called by the navigator: the page shows its screen as the game now is, or it has
+    // been left for another.
+    void enter();
     void leave();
 
   protected:
@@ -40,13 +42,10 @@ class Page : public QWidget {
 
     const QString& dataPath() const { return m_dataPath; }
 
-    void closeEvent(QCloseEvent* event) override;
-
     Game& m_game;
     Navigator& m_navigator;
 
   private:
     Screen m_screen;
     QString m_dataPath;
-    bool m_sized = false;
 };

@@ -38,14 +38,21 @@ bool isPlainFileName(std::string_view name) {
     return true;
 }
 
+QString picturePath(const QString& dataPath, std::string_view fileName) {
+    if (!isPlainFileName(fileName)) {
+        return {};
+    }
+    return QDir(dataPath).filePath(
+        QString::fromLatin1(fileName.data(), static_cast<qsizetype>(fileName.size())));
+}
+
 QPixmap picture(const QString& dataPath, std::string_view fileName, QSize logicalSize,
                 qreal devicePixelRatio) {
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    if (!isPlainFileName(fileName)) {
+    const QString path = picturePath(dataPath, fileName);
+    if (path.isEmpty()) {
         return placeholder(logicalSize, dpr);
     }
-    const QString path =
-        QDir(dataPath).filePath(QString::fromLatin1(fileName.data(), qsizetype(fileName.size())));
     const QString key = QStringLiteral("%1|%2x%3|%4")
                             .arg(path)
                             .arg(logicalSize.width())

@@ -14,6 +14,9 @@ namespace ui {
 // files inside the data directory may be opened.
 bool isPlainFileName(std::string_view name);
 
+// The path of a picture file of the data directory; empty when the name is not plain.
+QString picturePath(const QString& dataPath, std::string_view fileName);
+
 // The picture scaled to fit logicalSize, sharp at the given device pixel ratio; a neutral
 // placeholder when the name is not plain or the file is missing or unreadable.
 QPixmap picture(const QString& dataPath, std::string_view fileName, QSize logicalSize,

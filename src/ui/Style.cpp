@@ -1,18 +1,52 @@
 #include "ui/Style.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QWidget>
 
 namespace ui {
 
 namespace {
 
-const QString kSans = QStringLiteral("DejaVu Sans");
+// The size the pages were laid out for.
+constexpr qreal kBodyPoints = 11;
+
+// The game's own colours for every part of every control, so that a dark or
+// high-contrast desktop theme cannot make its text vanish.
+QPalette gamePalette() {
+    const QColor paper(246, 241, 228);
+    const QColor ink(30, 30, 40);
+    const QColor faded(110, 110, 110);
+    QPalette palette;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        palette.setColor(group, QPalette::Window, paper);
+        palette.setColor(group, QPalette::WindowText, disabled ? faded : ink);
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::AlternateBase, QColor(240, 235, 220));
+        palette.setColor(group, QPalette::Text, disabled ? faded : ink);
+        palette.setColor(group, QPalette::PlaceholderText, faded);
+        palette.setColor(group, QPalette::Button, QColor(232, 226, 208));
+        palette.setColor(group, QPalette::ButtonText, disabled ? faded : ink);
+        palette.setColor(group, QPalette::BrightText, Qt::white);
+        palette.setColor(group, QPalette::Highlight, QColor(47, 125, 58));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        palette.setColor(group, QPalette::ToolTipBase, QColor(255, 251, 230));
+        palette.setColor(group, QPalette::ToolTipText, ink);
+        palette.setColor(group, QPalette::Link, QColor(31, 90, 40));
+        palette.setColor(group, QPalette::Light, Qt::white);
+        palette.setColor(group, QPalette::Midlight, QColor(236, 231, 217));
+        palette.setColor(group, QPalette::Mid, QColor(184, 173, 146));
+        palette.setColor(group, QPalette::Dark, QColor(120, 112, 94));
+        palette.setColor(group, QPalette::Shadow, QColor(60, 56, 47));
+    }
+    return palette;
+}
 
 // Every look of the game. Pages name a look with setLook(); the match page's
 // scoreboard and commentary bar are styled by their object names.
 const char* const kStyleSheet = R"(
-    Page { background-color: #f6f1e4; }
+    MainWindow, Page, HelpPage { background-color: #f6f1e4; }
     QPushButton {
         background-color: #2f7d3a; color: white; font-weight: bold;
         border: 2px solid #1f5a28; border-radius: 8px; padding: 6px 16px;
@@ -49,9 +83,10 @@ const char* const kStyleSheet = R"(
     QFrame#scoreboard QLabel { color: white; background: transparent; }
     QFrame#scoreboard QLabel#homeGoal, QFrame#scoreboard QLabel#awayGoal,
     QFrame#scoreboard QLabel#scoreDash { color: #ffd84a; }
-    QFrame#scoreboard QLabel#homeScorers, QFrame#scoreboard QLabel#awayScorers {
-        color: #cfe0ff;
+    QFrame[look="scorers"] {
+        background-color: #14284b; border: 3px solid #0b1a33; border-radius: 10px;
     }
+    QFrame[look="scorers"] QLabel { color: #cfe0ff; background: transparent; }
     QFrame#scoreboard QLabel#clock {
         color: #ff9f1c; background-color: #050d1c; border: 2px solid #31476f;
         border-radius: 8px; padding: 4px 14px;
@@ -65,10 +100,12 @@ const char* const kStyleSheet = R"(
 }  // namespace
 
 void applyGameStyle(QApplication& app) {
-    QFont font(kSans);
-    font.setPointSizeF(11);
+    // The desktop's choice of typeface, at the size the pages were laid out for.
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(kBodyPoints);
     app.setFont(font);
     app.setStyle(QStringLiteral("Fusion"));
+    app.setPalette(gamePalette());
     app.setStyleSheet(QString::fromLatin1(kStyleSheet));
 }
 
@@ -107,19 +144,18 @@ void paintRow(QWidget* widget, RowRole role) {
 }
 
 qreal screenPointSize(int gamePoints) {
-    return gamePoints * 11.0 / 8.0;
+    return gamePoints * kBodyPoints / 8.0;
 }
 
 QFont headingFont(qreal pointSize) {
-    QFont font(kSans);
+    QFont font = QApplication::font();
     font.setPointSizeF(pointSize);
     font.setBold(true);
     return font;
 }
 
 QFont monoFont(qreal pointSize, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setStyleHint(QFont::Monospace);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;

@@ -5,7 +5,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QSettings>
 
+#include "ui/MainWindow.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
 #include "ui/screens/game/TitlePage.h"
@@ -14,9 +16,11 @@
 #include "ui/widgets/SlotLabel.h"
 
 PageTest::PageTest() {
+    QSettings().clear();
     navigator.setEndProgram([this] { programEnded = true; });
     pages = std::make_unique<PageSet>(test.game, navigator,
                                       QString::fromStdString(sourceDataDirectory().string()), 1000);
+    window()->show();
 }
 
 PageTest::~PageTest() {
@@ -25,8 +29,7 @@ PageTest::~PageTest() {
 
 void PageTest::startAtMainMenu(const FixtureDraws& draws) {
     scriptFixture(test.random, draws);
-    navigator.go(Screen::TitlePage);
-    pages->titlePage()->beginNewGame();
+    pages->beginNewSeason();
     auto* cont = control<QPushButton>(Screen::TitlePage, QStringLiteral("continueButton"));
     for (int i = 0; i < 100 && !cont->isEnabled(); ++i) {
         QCoreApplication::processEvents();
@@ -64,7 +67,7 @@ void PageTest::click(Screen screen, const QString& buttonName) {
 }
 
 void PageTest::clickLeftBehind(Screen screen, const QString& buttonName) {
-    ASSERT_TRUE(page(screen)->isHidden()) << buttonName.toStdString() << " is still shown";
+    ASSERT_FALSE(page(screen)->isVisible()) << buttonName.toStdString() << " is still shown";
     auto* button = control<QAbstractButton>(screen, buttonName);
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);

@@ -14,6 +14,7 @@
 #include "ui/Navigator.h"
 #include "ui/Page.h"
 
+class MainWindow;
 class MatchPage;
 
 // Every page of the game on the offscreen platform, over a game whose draws are
@@ -27,6 +28,7 @@ class PageTest : public ::testing::Test {
     void startAtMainMenu(const FixtureDraws& draws = {});
 
     Page* page(Screen screen) const { return navigator.page(screen); }
+    MainWindow* window() const { return pages->window(); }
     Page* current() const { return navigator.current(); }
 
     // A control of a page by its object name; fails the test when there is none.

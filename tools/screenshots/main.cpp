@@ -1,5 +1,6 @@
-// Draws every page of the game into PNG files, as a coach would see them a week into a
-// season: mudlarks-screenshots OUT_DIR [WIDTHxHEIGHT]. Runs on any Qt platform; on the
+// Draws the game's window on every page into PNG files, as a coach would see them a week
+// into a season: mudlarks-screenshots OUT_DIR [WIDTHxHEIGHT | screen] (1000x560 unless
+// given; "screen" fills the screen). Runs on any Qt platform; on the
 // offscreen one it needs no display.
 #include <QApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 
 #include "app/PageSet.h"
 #include "core/game/Game.h"
+#include "ui/MainWindow.h"
 #include "ui/Navigator.h"
 #include "ui/Page.h"
 #include "ui/Style.h"
@@ -40,7 +42,8 @@ int main(int argc, char* argv[]) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
     QSize size;
-    if (argc >= 3) {
+    const bool fillScreen = argc >= 3 && QString::fromLatin1(argv[2]) == QLatin1String("screen");
+    if (argc >= 3 && !fillScreen) {
         const QStringList parts = QString::fromLatin1(argv[2]).split(QLatin1Char('x'));
         if (parts.size() == 2) {
             size = QSize(parts[0].toInt(), parts[1].toInt());
@@ -53,24 +56,28 @@ int main(int argc, char* argv[]) {
     Navigator navigator;
     navigator.setEndProgram([] {});
     PageSet pages(game, navigator, QStringLiteral(MUDLARKS_SOURCE_DATA_DIR), 1000);
+    MainWindow* window = pages.window();
+    if (fillScreen) {
+        window->showMaximized();
+    } else {
+        window->resize(size.isValid() ? size : QSize(1000, 560));
+        window->show();
+    }
 
     const auto shoot = [&](Screen screen) {
         navigator.go(screen);
-        Page* page = navigator.page(screen);
-        if (size.isValid()) {
-            page->resize(size);
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
         }
-        QCoreApplication::processEvents();
         const QString file = out.filePath(QString::fromLatin1(kNames[static_cast<int>(screen)]) +
                                           QStringLiteral(".png"));
-        page->grab().save(file);
+        window->grab().save(file);
         std::printf("%s\n", qPrintable(file));
     };
 
     // A week of the season: the title page, the menu, every optional page, the match
     // at full time and the week's closing pages.
-    navigator.go(Screen::TitlePage);
-    pages.titlePage()->beginNewGame();
+    pages.beginNewSeason();
     QCoreApplication::processEvents();
     shoot(Screen::TitlePage);
     for (Lad& lad : game.state.squad) {

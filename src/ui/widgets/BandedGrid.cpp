@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/Glossary.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
 #include "ui/widgets/Controls.h"
@@ -37,6 +38,7 @@ BandedGrid::BandedGrid(QWidget* parent, std::vector<Column> columns, int rows,
         heading->setFont(ui::headingFont(ui::screenPointSize(8)));
         heading->setAlignment(column.alignment | Qt::AlignVCenter);
         heading->setContentsMargins(6, 0, 6, 2);
+        heading->setToolTip(ui::meaningOf(column.heading));
         m_headings[c] = heading;
         m_grid->addWidget(heading, 0, static_cast<int>(c) - 1);
         if (column.stretch) {
@@ -58,7 +60,7 @@ BandedGrid::BandedGrid(QWidget* parent, std::vector<Column> columns, int rows,
             }
             QLabel* cell = ui::plainLabel(this, ui::indexedName(column.name, row));
             cell->setAlignment(column.alignment | Qt::AlignVCenter);
-            cell->setContentsMargins(8, 4, 8, 4);
+            cell->setContentsMargins(8, 2, 8, 2);
             if (column.bold) {
                 QFont bold = cell->font();
                 bold.setBold(true);

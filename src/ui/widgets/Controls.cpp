@@ -2,10 +2,18 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "ui/Style.h"
 
 namespace ui {
+
+QVBoxLayout* pageLayout(QWidget* page) {
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(20, 12, 20, 12);
+    layout->setSpacing(10);
+    return layout;
+}
 
 QLabel* plainLabel(QWidget* parent, const QString& objectName, const QString& text) {
     auto* label = new QLabel(parent);

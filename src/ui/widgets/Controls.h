@@ -4,9 +4,14 @@
 
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace ui {
+
+// The layout of a whole page: its parts from top to bottom, with the margins and the
+// spacing every page shares.
+QVBoxLayout* pageLayout(QWidget* page);
 
 // A label that shows its text as it stands, never as markup: much of what the game
 // shows comes from the squad data file.

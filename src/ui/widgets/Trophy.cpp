@@ -7,7 +7,7 @@
 Trophy::Trophy(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("trophy"));
     setAccessibleName(QStringLiteral("The champions' cup"));
-    setFixedSize(96, 112);
+    setFixedSize(80, 93);
 }
 
 void Trophy::paintEvent(QPaintEvent*) {

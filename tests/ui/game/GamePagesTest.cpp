@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 
 #include "support/PageFixture.h"
+#include "ui/MainWindow.h"
 #include "ui/screens/game/TitlePage.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST_F(GamePages, TitlePageWaitsForTheSetUpThenLeadsToTheMainMenu) {
     EXPECT_EQ(test.state().seasonDay, 7);
 
     click(Screen::TitlePage, "continueButton");
-    EXPECT_TRUE(title->isHidden());
+    EXPECT_FALSE(title->isVisible());
     EXPECT_EQ(current(), page(Screen::MainMenu));
     EXPECT_TRUE(page(Screen::MainMenu)->isVisible());
     EXPECT_EQ(page(Screen::MainMenu)->windowTitle(), "Main Menu");
@@ -43,10 +44,10 @@ TEST_F(GamePages, InvalidTeamSelectionStaysUntilTheMenuComesBack) {
     EXPECT_EQ(textOf(Screen::MainMenu, "sundayMorningButton"), "Sunday Morning");
 }
 
-TEST_F(GamePages, ClosingAnyWindowEndsTheProgram) {
+TEST_F(GamePages, ClosingTheWindowEndsTheProgram) {
     startAtMainMenu();
     EXPECT_FALSE(programEnded);
-    page(Screen::MainMenu)->close();
+    window()->close();
     EXPECT_TRUE(programEnded);
 }
 
@@ -55,7 +56,7 @@ TEST_F(GamePages, ClosingTheTitlePageEndsTheProgramToo) {
     navigator.go(Screen::TitlePage);
     pages->titlePage()->beginNewGame();
     QCoreApplication::processEvents();
-    page(Screen::TitlePage)->close();
+    window()->close();
     EXPECT_TRUE(programEnded);
 }
 

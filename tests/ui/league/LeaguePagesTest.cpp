@@ -4,6 +4,7 @@
 #include "core/league/LeagueSupport.h"
 #include "core/prematch/LineUp.h"
 #include "support/PageFixture.h"
+#include "ui/MainWindow.h"
 
 namespace {
 
@@ -140,10 +141,10 @@ TEST_F(LeaguePages, TheLastRoundEndsTheSeasonAndNewSeasonStartsAgain) {
     EXPECT_FALSE(programEnded);
 }
 
-TEST_F(LeaguePages, ClosingTheEndOfSeasonWindowEndsTheProgram) {
+TEST_F(LeaguePages, ClosingTheWindowAtTheEndOfTheSeasonEndsTheProgram) {
     startAtMainMenu();
     navigator.go(Screen::EndOfSeason);
-    page(Screen::EndOfSeason)->close();
+    window()->close();
     EXPECT_TRUE(programEnded);
 }
 

@@ -82,7 +82,7 @@ TEST_F(MatchPages, SubsPausesForTheSquadScreenAndGoResumesTheSameMove) {
 
     click(Screen::Match, "subsButton");
     EXPECT_EQ(current(), page(Screen::Squad));
-    EXPECT_TRUE(page(Screen::Match)->isHidden());
+    EXPECT_FALSE(page(Screen::Match)->isVisible());
     EXPECT_TRUE(test.state().substitutionMode);
     EXPECT_FALSE(match().isRunning());
     EXPECT_FALSE(clock()->isActive());

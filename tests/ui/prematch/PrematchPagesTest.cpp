@@ -18,7 +18,7 @@ TEST_F(PrematchPages, SundayMorningWithAValidTeamShowsTheLineUpThenKicksOff) {
     click(Screen::MainMenu, "sundayMorningButton");
     ASSERT_EQ(current(), page(Screen::LineUp));
     EXPECT_EQ(current()->windowTitle(), "Team Line up");
-    EXPECT_TRUE(page(Screen::MainMenu)->isHidden());
+    EXPECT_FALSE(page(Screen::MainMenu)->isVisible());
     EXPECT_EQ(textOf(Screen::LineUp, "homeTeam"), " BRENTWOOD      ");
     EXPECT_EQ(textOf(Screen::LineUp, "awayTeam"), " RONKSLEY BOYS  ");
     EXPECT_EQ(textOf(Screen::LineUp, "homeName1"), " 1. Billy Thackeray");
@@ -33,7 +33,7 @@ TEST_F(PrematchPages, SundayMorningWithAValidTeamShowsTheLineUpThenKicksOff) {
     clickLeftBehind(Screen::LineUp, "continueButton");  // one fixture, set up once
     EXPECT_EQ(current(), page(Screen::Match));
     EXPECT_EQ(test.state().squad[1].season.played, 1);
-    EXPECT_TRUE(page(Screen::LineUp)->isHidden());
+    EXPECT_FALSE(page(Screen::LineUp)->isVisible());
     EXPECT_GE(test.audio.cues.size(), 2u);
     EXPECT_EQ(test.audio.cues[1], Cue::Ding);
 }
@@ -56,7 +56,7 @@ TEST_F(PrematchPages, TheLetterIsReadThenLeadsBackToTheSquad) {
 
     click(Screen::ScoutingLetter, "continueButton");
     EXPECT_EQ(current(), page(Screen::Squad));
-    EXPECT_TRUE(page(Screen::ScoutingLetter)->isHidden());
+    EXPECT_FALSE(page(Screen::ScoutingLetter)->isVisible());
     ASSERT_FALSE(test.audio.cues.empty());
     EXPECT_EQ(test.audio.cues.front(), Cue::Ding);
 }

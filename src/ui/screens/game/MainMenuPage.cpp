@@ -9,12 +9,13 @@
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/Picture.h"
 
 MainMenuPage::MainMenuPage(const PageContext& context)
     : Page(context, Screen::MainMenu, QStringLiteral("Main Menu")), m_menu(context.game) {
-    m_picture = new QLabel(this);
-    m_picture->setObjectName(QStringLiteral("menuPicture"));
-    m_picture->setMinimumSize(480, 270);
+    m_picture = new Picture(this, QStringLiteral("menuPicture"), QSize(480, 270), QSize(800, 450));
+    m_picture->setAccessibleName(QStringLiteral("The clubhouse, with the coach and his clipboard"));
+    m_picture->setFile(ui::picturePath(dataPath(), pictures::Menu));
 
     QPushButton* theLads =
         ui::textButton(this, QStringLiteral("theLadsButton"), QStringLiteral("The Lads"), 220, 44);
@@ -32,9 +33,7 @@ MainMenuPage::MainMenuPage(const PageContext& context)
     buttons->addWidget(tables, 1, 0);
     buttons->addWidget(trialists, 1, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(16);
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addWidget(m_picture, 1);
     layout->addLayout(buttons);
 
@@ -50,6 +49,5 @@ void MainMenuPage::arrive() {
 }
 
 void MainMenuPage::refresh() {
-    ui::showPicture(m_picture, dataPath(), pictures::Menu, QSize(480, 270));
     m_sundayMorning->setText(ui::toQt(m_menu.view().sundayMorning));
 }

@@ -3,7 +3,7 @@
 #include "core/game/MainMenu.h"
 #include "ui/Page.h"
 
-class QLabel;
+class Picture;
 class QPushButton;
 
 // The main menu: the squad, match day, the league table and the trialists.
@@ -19,6 +19,6 @@ class MainMenuPage final : public Page {
 
   private:
     MainMenu m_menu;
-    QLabel* m_picture = nullptr;
+    Picture* m_picture = nullptr;
     QPushButton* m_sundayMorning = nullptr;
 };

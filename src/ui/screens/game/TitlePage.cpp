@@ -10,20 +10,18 @@
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/Picture.h"
 
 TitlePage::TitlePage(const PageContext& context)
     : Page(context, Screen::TitlePage, QString()), m_title(context.game) {
     setWindowTitle(ui::toQt(m_title.view().caption));
-    m_picture = new QLabel(this);
-    m_picture->setObjectName(QStringLiteral("titlePicture"));
+    m_picture = new Picture(this, QStringLiteral("titlePicture"), QSize(480, 270), QSize(800, 450));
     m_picture->setAccessibleName(QStringLiteral("Mudlarks title picture"));
-    ui::showPicture(m_picture, dataPath(), pictures::Title, QSize(640, 360));
+    m_picture->setFile(ui::picturePath(dataPath(), pictures::Title));
 
     m_continue = ui::textButton(this, QStringLiteral("continueButton"), QString(), 200);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(14);
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addWidget(m_picture, 1);
     layout->addWidget(m_continue, 0, Qt::AlignHCenter);
 

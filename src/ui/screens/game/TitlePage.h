@@ -3,7 +3,7 @@
 #include "core/game/TitleScreen.h"
 #include "ui/Page.h"
 
-class QLabel;
+class Picture;
 class QPushButton;
 
 // The title page: a new season is set up once the page has been drawn, then the coach
@@ -28,6 +28,6 @@ class TitlePage final : public Page {
     void runSetUp();
 
     TitleScreen m_title;
-    QLabel* m_picture = nullptr;
+    Picture* m_picture = nullptr;
     QPushButton* m_continue = nullptr;
 };

@@ -49,9 +49,7 @@ AfterMatchReportPage::AfterMatchReportPage(const PageContext& context)
     QPushButton* next =
         ui::textButton(this, QStringLiteral("continueButton"), QStringLiteral("Continue"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 20, 24, 20);
-    layout->setSpacing(10);
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addWidget(m_heading);
     layout->addLayout(sheets);
     layout->addSpacing(8);

@@ -35,7 +35,7 @@ EndOfSeasonPage::EndOfSeasonPage(const PageContext& context)
     words->addStretch(1);
 
     auto* top = new QHBoxLayout;
-    top->setSpacing(20);
+    top->setSpacing(16);
     top->addWidget(new Trophy(this), 0, Qt::AlignTop);
     top->addLayout(words, 1);
 
@@ -43,9 +43,7 @@ EndOfSeasonPage::EndOfSeasonPage(const PageContext& context)
 
     m_newSeason = ui::textButton(this, QStringLiteral("newSeasonButton"), QString(), 180, 44);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 20, 24, 20);
-    layout->setSpacing(16);
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_grid);
     layout->addStretch(1);

@@ -57,9 +57,7 @@ FixtureListPage::FixtureListPage(const PageContext& context)
     QPushButton* next =
         ui::textButton(this, QStringLiteral("continueButton"), QStringLiteral("Continue"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 20, 24, 20);
-    layout->setSpacing(16);
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addLayout(columns);
     layout->addStretch(1);
     layout->addWidget(next, 0, Qt::AlignRight);

@@ -41,9 +41,7 @@ LeagueTablePage::LeagueTablePage(const PageContext& context)
     headings->addStretch(1);
     headings->addWidget(m_progress, 0, Qt::AlignBottom);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 20, 24, 20);
-    layout->setSpacing(18);
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addLayout(headings);
     layout->addWidget(m_grid);
     layout->addStretch(1);

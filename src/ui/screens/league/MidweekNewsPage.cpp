@@ -54,9 +54,7 @@ MidweekNewsPage::MidweekNewsPage(const PageContext& context)
     QPushButton* next =
         ui::textButton(this, QStringLiteral("continueButton"), QStringLiteral("Continue"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(28, 24, 28, 20);
-    layout->setSpacing(18);
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addWidget(paper, 1);
     layout->addWidget(next, 0, Qt::AlignRight);
 

@@ -44,9 +44,7 @@ RoundResultsPage::RoundResultsPage(const PageContext& context)
     QPushButton* next =
         ui::textButton(this, QStringLiteral("continueButton"), QStringLiteral("Continue"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 20, 24, 20);
-    layout->setSpacing(14);
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addWidget(m_heading);
     layout->addWidget(m_grid);
     layout->addWidget(m_notFound);

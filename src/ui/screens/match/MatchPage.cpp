@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/Picture.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ MatchPage::MatchPage(const PageContext& context, int tickMilliseconds)
     m_ticker->setInterval(m_tickMilliseconds);
     connect(m_ticker, &QTimer::timeout, this, &MatchPage::tick);
 
-    // The scoreboard: names and big digits on a floodlit-night panel.
+    // The scoreboard: names and big digits on a floodlit-night panel, the clock below.
     auto* board = new QFrame(this);
     board->setObjectName(QStringLiteral("scoreboard"));
 
@@ -50,7 +52,7 @@ MatchPage::MatchPage(const PageContext& context, int tickMilliseconds)
     }
     m_homeGoal = ui::plainLabel(board, QStringLiteral("homeGoal"));
     m_awayGoal = ui::plainLabel(board, QStringLiteral("awayGoal"));
-    const QFont digits = ui::headingFont(ui::screenPointSize(34));
+    const QFont digits = ui::headingFont(ui::screenPointSize(28));
     for (QLabel* goal : {m_homeGoal, m_awayGoal}) {
         goal->setFont(digits);
         goal->setMinimumWidth(QFontMetrics(digits).horizontalAdvance(QStringLiteral(" 00")));
@@ -62,64 +64,72 @@ MatchPage::MatchPage(const PageContext& context, int tickMilliseconds)
                                    0);
     m_awayGoal->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QLabel* dash = ui::plainLabel(board, QStringLiteral("scoreDash"), QStringLiteral("-"));
-    dash->setFont(ui::headingFont(ui::screenPointSize(28)));
+    dash->setFont(ui::headingFont(ui::screenPointSize(22)));
     dash->setAlignment(Qt::AlignCenter);
 
-    m_homeScorers = ui::plainLabel(board, QStringLiteral("homeScorers"));
-    m_awayScorers = ui::plainLabel(board, QStringLiteral("awayScorers"));
-    for (QLabel* scorers : {m_homeScorers, m_awayScorers}) {
-        // A fixed-width font, so that "Min" lines up in every line as it is meant to.
-        scorers->setFont(ui::monoFont(ui::screenPointSize(8)));
-        scorers->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        scorers->setMinimumHeight(QFontMetrics(scorers->font()).lineSpacing() * kScorerLines);
-    }
-
     m_clock = ui::plainLabel(board, QStringLiteral("clock"));
-    m_clock->setFont(ui::monoFont(ui::screenPointSize(12), true));
+    m_clock->setFont(ui::monoFont(ui::screenPointSize(11), true));
     m_clock->setAlignment(Qt::AlignCenter);
 
     auto* boardLayout = new QGridLayout(board);
-    boardLayout->setContentsMargins(18, 12, 18, 12);
+    boardLayout->setContentsMargins(18, 8, 18, 10);
     boardLayout->setHorizontalSpacing(8);
-    boardLayout->setVerticalSpacing(6);
+    boardLayout->setVerticalSpacing(2);
     boardLayout->addWidget(m_homeTeam, 0, 0);
     boardLayout->addWidget(m_homeGoal, 0, 1);
     boardLayout->addWidget(dash, 0, 2);
     boardLayout->addWidget(m_awayGoal, 0, 3);
     boardLayout->addWidget(m_awayTeam, 0, 4);
-    boardLayout->addWidget(m_homeScorers, 1, 0, Qt::AlignHCenter | Qt::AlignTop);
-    boardLayout->addWidget(m_clock, 1, 1, 1, 3, Qt::AlignHCenter | Qt::AlignTop);
-    boardLayout->addWidget(m_awayScorers, 1, 4, Qt::AlignHCenter | Qt::AlignTop);
+    boardLayout->addWidget(m_clock, 1, 1, 1, 3, Qt::AlignHCenter);
     boardLayout->setColumnStretch(0, 1);
     boardLayout->setColumnStretch(4, 1);
-    boardLayout->setColumnMinimumWidth(0, 260);
-    boardLayout->setColumnMinimumWidth(4, 260);
+
+    // Each side's scorers on a panel of their own beside the pitch, one goal a line.
+    const auto scorerPanel = [this](const QString& name, QLabel*& lines) {
+        auto* panel = new QFrame(this);
+        panel->setObjectName(name + QStringLiteral("Panel"));
+        ui::setLook(panel, "scorers");
+        lines = ui::plainLabel(panel, name);
+        // A fixed-width font, so that "Min" lines up in every line as it is meant to.
+        lines->setFont(ui::monoFont(ui::screenPointSize(8)));
+        lines->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const QFontMetrics metrics(lines->font());
+        lines->setMinimumSize(metrics.horizontalAdvance(QStringLiteral("M").repeated(23)),
+                              metrics.lineSpacing() * kScorerLines);
+        auto* layout = new QVBoxLayout(panel);
+        layout->setContentsMargins(10, 8, 10, 8);
+        layout->addWidget(lines);
+        layout->addStretch(1);
+        return panel;
+    };
+    QWidget* homePanel = scorerPanel(QStringLiteral("homeScorers"), m_homeScorers);
+    QWidget* awayPanel = scorerPanel(QStringLiteral("awayScorers"), m_awayScorers);
 
     // The pitch, with the commentary written across it.
-    m_pitch = new QLabel(this);
-    m_pitch->setObjectName(QStringLiteral("pitch"));
+    m_pitch = new Picture(this, QStringLiteral("pitch"), QSize(320, 200), kPitchSize);
     m_pitch->setAccessibleName(QStringLiteral("The pitch"));
-    ui::showPicture(m_pitch, dataPath(), m_match.view().pitchPicture, kPitchSize);
+    m_pitch->setFile(ui::picturePath(dataPath(), m_match.view().pitchPicture));
     m_commentary = ui::plainLabel(this, QStringLiteral("commentary"));
-    m_commentary->setFont(ui::headingFont(ui::screenPointSize(14)));
+    m_commentary->setFont(ui::headingFont(ui::screenPointSize(12)));
     m_commentary->setAlignment(Qt::AlignCenter);
     m_commentary->setWordWrap(true);
-    m_commentary->setMinimumHeight(QFontMetrics(m_commentary->font()).lineSpacing() * 2 + 28);
-    m_commentary->setMinimumWidth(kPitchSize.width() - 120);
-    m_commentary->setMaximumWidth(kPitchSize.width() - 40);
 
     auto* pitchArea = new QGridLayout;
     pitchArea->setContentsMargins(0, 0, 0, 0);
-    pitchArea->addWidget(m_pitch, 0, 0);
-    pitchArea->addWidget(m_commentary, 0, 0, Qt::AlignCenter);
+    pitchArea->setHorizontalSpacing(12);
+    pitchArea->addWidget(homePanel, 0, 0);
+    pitchArea->addWidget(m_pitch, 0, 1);
+    pitchArea->addWidget(m_commentary, 0, 1, Qt::AlignCenter);
+    pitchArea->addWidget(awayPanel, 0, 2);
+    pitchArea->setColumnStretch(1, 1);
 
     m_pitchType = ui::plainLabel(this, QStringLiteral("pitchType"));
     m_pitchType->setFont(ui::serifFont(ui::screenPointSize(9), false, true));
     m_pitchType->setAlignment(Qt::AlignCenter);
 
     m_subs =
-        ui::textButton(this, QStringLiteral("subsButton"), QStringLiteral("Subs/Tactics"), 200, 46);
-    m_go = ui::textButton(this, QStringLiteral("goButton"), QStringLiteral("Continue"), 200, 46);
+        ui::textButton(this, QStringLiteral("subsButton"), QStringLiteral("Subs/Tactics"), 200, 42);
+    m_go = ui::textButton(this, QStringLiteral("goButton"), QStringLiteral("Continue"), 200, 42);
     for (QPushButton* button : {m_subs, m_go}) {
         QFont font = button->font();
         font.setPointSizeF(ui::screenPointSize(9));
@@ -134,9 +144,7 @@ MatchPage::MatchPage(const PageContext& context, int tickMilliseconds)
     buttons->addStretch(1);
     buttons->addWidget(m_go);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(14);
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addWidget(board);
     layout->addLayout(pitchArea, 1);
     layout->addLayout(buttons);
@@ -175,8 +183,24 @@ void MatchPage::refresh() {
     m_subs->setEnabled(view.subsEnabled);
 }
 
+void MatchPage::resizeEvent(QResizeEvent* event) {
+    Page::resizeEvent(event);
+    // The commentary bar spans the pitch, however big the pitch is drawn.
+    m_commentary->setFixedWidth(std::max(280, m_pitch->pictureRect().width() - 40));
+}
+
+void MatchPage::showEvent(QShowEvent* event) {
+    Page::showEvent(event);
+    schedule();
+}
+
+void MatchPage::hideEvent(QHideEvent* event) {
+    Page::hideEvent(event);
+    m_ticker->stop();
+}
+
 void MatchPage::schedule() {
-    if (m_match.isRunning()) {
+    if (m_match.isRunning() && isVisible()) {
         if (!m_ticker->isActive()) {
             m_ticker->start();
         }

@@ -3,6 +3,7 @@
 #include "core/match/Match.h"
 #include "ui/Page.h"
 
+class Picture;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -24,6 +25,10 @@ class MatchPage final : public Page {
 
   protected:
     void refresh() override;
+    // The match only runs while the coach can see it (not behind the help).
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void schedule();
@@ -38,7 +43,7 @@ class MatchPage final : public Page {
     QLabel* m_homeScorers = nullptr;
     QLabel* m_awayScorers = nullptr;
     QLabel* m_clock = nullptr;
-    QLabel* m_pitch = nullptr;
+    Picture* m_pitch = nullptr;
     QLabel* m_pitchType = nullptr;
     QLabel* m_commentary = nullptr;
     QPushButton* m_go = nullptr;

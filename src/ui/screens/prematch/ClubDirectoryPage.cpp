@@ -53,9 +53,7 @@ ClubDirectoryPage::ClubDirectoryPage(const PageContext& context)
     bottom->addWidget(m_message, 1);
     bottom->addWidget(cont);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 18, 20, 20);
-    layout->setSpacing(14);
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addWidget(title);
     layout->addWidget(m_grid);
     layout->addStretch(1);

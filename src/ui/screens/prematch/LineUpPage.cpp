@@ -31,9 +31,7 @@ LineUpPage::LineUpPage(const PageContext& context)
     QPushButton* cont =
         ui::textButton(this, QStringLiteral("continueButton"), QStringLiteral("Continue"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(16);
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addLayout(sheets, 1);
     layout->addWidget(cont, 0, Qt::AlignRight);
 

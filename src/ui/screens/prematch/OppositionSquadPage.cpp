@@ -70,9 +70,7 @@ OppositionSquadPage::OppositionSquadPage(const PageContext& context)
     QPushButton* cont =
         ui::textButton(this, QStringLiteral("continueButton"), QStringLiteral("Continue"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 18, 20, 20);
-    layout->setSpacing(16);
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addLayout(body, 1);
     layout->addWidget(cont, 0, Qt::AlignRight);
 

@@ -69,8 +69,8 @@ ScoutingLetterPage::ScoutingLetterPage(const PageContext& context)
     heading->setColumnStretch(0, 1);
 
     auto* letter = new QVBoxLayout(paper);
-    letter->setContentsMargins(32, 26, 32, 30);
-    letter->setSpacing(12);
+    letter->setContentsMargins(28, 18, 28, 18);
+    letter->setSpacing(10);
     letter->addLayout(heading);
     letter->addWidget(m_body);
     letter->addSpacing(6);
@@ -81,9 +81,7 @@ ScoutingLetterPage::ScoutingLetterPage(const PageContext& context)
     QPushButton* cont =
         ui::textButton(this, QStringLiteral("continueButton"), QStringLiteral("Continue"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 20);
-    layout->setSpacing(16);
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addWidget(paper, 1);
     layout->addWidget(cont, 0, Qt::AlignRight);
 

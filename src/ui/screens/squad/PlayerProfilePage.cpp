@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/Glossary.h"
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
@@ -41,6 +42,7 @@ std::vector<QLabel*> addFields(QGridLayout* grid, const std::vector<ProfileField
             parent, QString(name).replace(QStringLiteral("Value"), QStringLiteral("Prompt")),
             ui::toQt(fields[i].prompt));
         ui::setLook(prompt, "prompt");
+        prompt->setToolTip(ui::meaningOf(prompt->text()));
         QLabel* value = ui::plainLabel(parent, name);
         QFont font = value->font();
         font.setBold(true);
@@ -117,9 +119,7 @@ PlayerProfilePage::PlayerProfilePage(const PageContext& context)
     QPushButton* cont =
         ui::textButton(this, QStringLiteral("continueButton"), QStringLiteral("Continue"), 170);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(14);
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addWidget(card, 1);
     layout->addWidget(cont, 0, Qt::AlignHCenter);
 

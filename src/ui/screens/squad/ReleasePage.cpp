@@ -1,5 +1,6 @@
 #include "ui/screens/squad/ReleasePage.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QSize kReleaseSize(32, 32);
+const QSize kReleaseSize(24, 24);
 const QSize kInjurySize(24, 24);
 
 enum Column { ReleaseButton = 1, Name, Age, Position, Played, Scored, Injury };
@@ -36,7 +37,7 @@ ReleasePage::ReleasePage(const PageContext& context)
         kSquadSize);
     m_grid->setObjectName(QStringLiteral("squad"));
     m_grid->setHeadingFont(ui::headingFont(11));
-    m_grid->setRowMinimumHeight(34);
+    m_grid->setRowMinimumHeight(28);
     for (int slot = 1; slot <= kSquadSize; ++slot) {
         m_releaseButtons[slot] =
             ui::pictureButton(this, ui::indexedName(QStringLiteral("releaseButton"), slot));
@@ -55,21 +56,21 @@ ReleasePage::ReleasePage(const PageContext& context)
     m_signing->setAlignment(Qt::AlignCenter);
 
     m_memo = ui::plainLabel(this, QStringLiteral("memo"));
-    m_memo->setAlignment(Qt::AlignCenter);
-    m_memo->setMinimumHeight(28);
+    m_memo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui::setLook(m_memo, "refusal");
 
     QPushButton* cancel =
         ui::textButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), 170);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(12);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_memo, 1);
+    bottom->addWidget(cancel);
+
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addWidget(m_signing);
     layout->addWidget(m_grid);
-    layout->addWidget(m_memo);
     layout->addStretch(1);
-    layout->addWidget(cancel, 0, Qt::AlignHCenter);
+    layout->addLayout(bottom);
 
     connect(cancel, &QPushButton::clicked, this, [this] { go(m_release.pressCancel()); });
 }

@@ -1,6 +1,6 @@
 #include "ui/screens/squad/SquadPage.h"
 
-#include <QGridLayout>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -77,42 +77,43 @@ SquadPage::SquadPage(const PageContext& context)
         });
     }
 
-    auto* keys = new QHBoxLayout;
-    keys->setSpacing(18);
-    keys->addWidget(bandKey(RowRole::Starter, QStringLiteral("Starting six"), this));
-    keys->addWidget(bandKey(RowRole::Substitute, QStringLiteral("Substitutes"), this));
-    m_reservesKey = bandKey(RowRole::Reserve, QStringLiteral("Reserves"), this);
-    keys->addWidget(m_reservesKey);
-    keys->addStretch(1);
-    QLabel* hint = ui::plainLabel(this, QStringLiteral("dragHint"),
+    // Beside the squad: what the bands mean, how to swap, the coach and the formation.
+    auto* side = new QFrame(this);
+    side->setObjectName(QStringLiteral("facts"));
+    ui::setLook(side, "card");
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(14, 12, 14, 12);
+    sideLayout->setSpacing(8);
+    sideLayout->addWidget(bandKey(RowRole::Starter, QStringLiteral("Starting six"), side));
+    sideLayout->addWidget(bandKey(RowRole::Substitute, QStringLiteral("Substitutes"), side));
+    m_reservesKey = bandKey(RowRole::Reserve, QStringLiteral("Reserves"), side);
+    sideLayout->addWidget(m_reservesKey);
+    QLabel* hint = ui::plainLabel(side, QStringLiteral("dragHint"),
                                   QStringLiteral("Drag a name onto another to swap them"));
+    hint->setWordWrap(true);
     ui::setLook(hint, "hint");
-    keys->addWidget(hint);
+    sideLayout->addSpacing(4);
+    sideLayout->addWidget(hint);
+    sideLayout->addStretch(1);
 
     QLabel* coachPrompt =
-        ui::plainLabel(this, QStringLiteral("coachPrompt"), QStringLiteral(" Coach:"));
-    m_coachName = ui::plainLabel(this, QStringLiteral("coachName"));
+        ui::plainLabel(side, QStringLiteral("coachPrompt"), QStringLiteral(" Coach:"));
+    m_coachName = ui::plainLabel(side, QStringLiteral("coachName"));
     QLabel* formationPrompt =
-        ui::plainLabel(this, QStringLiteral("formationPrompt"), QStringLiteral(" Formation:"));
-    m_formation = ui::plainLabel(this, QStringLiteral("formation"));
+        ui::plainLabel(side, QStringLiteral("formationPrompt"), QStringLiteral(" Formation:"));
+    m_formation = ui::plainLabel(side, QStringLiteral("formation"));
     for (QLabel* prompt : {coachPrompt, formationPrompt}) {
         QFont font = prompt->font();
         font.setBold(true);
         prompt->setFont(font);
+        sideLayout->addWidget(prompt);
+        sideLayout->addWidget(prompt == coachPrompt ? m_coachName : m_formation);
     }
-    auto* facts = new QWidget(this);
-    facts->setObjectName(QStringLiteral("facts"));
-    ui::paintRow(facts, RowRole::Plain);
-    auto* factsLayout = new QGridLayout(facts);
-    factsLayout->setContentsMargins(10, 8, 10, 8);
-    factsLayout->setHorizontalSpacing(6);
-    factsLayout->addWidget(coachPrompt, 0, 0);
-    factsLayout->addWidget(m_coachName, 0, 1);
-    factsLayout->addWidget(formationPrompt, 0, 3);
-    factsLayout->addWidget(m_formation, 0, 4);
-    factsLayout->setColumnStretch(2, 1);
-    factsLayout->setColumnMinimumWidth(2, 24);
-    factsLayout->setColumnStretch(5, 1);
+
+    auto* squad = new QHBoxLayout;
+    squad->setSpacing(16);
+    squad->addWidget(m_grid, 1);
+    squad->addWidget(side);
 
     QPushButton* teamTalk =
         ui::textButton(this, QStringLiteral("teamTalkButton"), QStringLiteral("Team Talk"), 170);
@@ -125,13 +126,8 @@ SquadPage::SquadPage(const PageContext& context)
         buttons->addWidget(button);
     }
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(12);
-    layout->addWidget(m_grid);
-    layout->addLayout(keys);
-    layout->addWidget(facts);
-    layout->addStretch(1);
+    QVBoxLayout* layout = ui::pageLayout(this);
+    layout->addLayout(squad, 1);
     layout->addLayout(buttons);
 
     connect(teamTalk, &QPushButton::clicked, this, [this] { go(m_squad.pressTeamTalk()); });

@@ -46,9 +46,7 @@ SquadStatisticsPage::SquadStatisticsPage(const PageContext& context)
     QPushButton* cont =
         ui::textButton(this, QStringLiteral("continueButton"), QStringLiteral("Continue"), 170);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(14);
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addWidget(m_grid);
     layout->addStretch(1);
     layout->addWidget(cont, 0, Qt::AlignHCenter);

@@ -92,9 +92,7 @@ TeamTalkPage::TeamTalkPage(const PageContext& context)
     buttons->addWidget(cont);
     buttons->addStretch(1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(14);
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addWidget(card);
     layout->addLayout(formation);
     layout->addStretch(1);

@@ -56,9 +56,7 @@ TrialistsPage::TrialistsPage(const PageContext& context)
     QPushButton* mainMenu =
         ui::textButton(this, QStringLiteral("mainMenuButton"), QStringLiteral("Main Menu"), 170);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(12);
+    QVBoxLayout* layout = ui::pageLayout(this);
     layout->addWidget(m_grid);
     layout->addWidget(m_memo);
     layout->addStretch(1);

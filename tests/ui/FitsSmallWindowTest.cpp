@@ -1,0 +1,49 @@
+// Every page fits a window of 1000 x 560 (a 1024 x 600 screen less a panel): nothing is
+// squeezed below the room it needs, and every control lies fully inside the window.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+
+#include "support/PageFixture.h"
+#include "ui/MainWindow.h"
+#include "ui/screens/match/MatchPage.h"
+
+namespace {
+
+class FitsSmallWindow : public PageTest {
+  protected:
+    void expectEveryPageFits(QSize windowSize) {
+        window()->resize(windowSize);
+        for (int s = 0; s < kScreenCount; ++s) {
+            const auto screen = static_cast<Screen>(s);
+            navigator.go(screen);
+            QCoreApplication::processEvents();
+            SCOPED_TRACE(page(screen)->windowTitle().toStdString());
+            ASSERT_EQ(window()->size(), windowSize);
+            const QWidget* room = page(screen)->parentWidget();
+            EXPECT_LE(page(screen)->minimumSizeHint().width(), room->width());
+            EXPECT_LE(page(screen)->minimumSizeHint().height(), room->height());
+            const QRect inside = window()->rect();
+            for (QWidget* control : page(screen)->findChildren<QWidget*>()) {
+                const bool isControl = qobject_cast<QAbstractButton*>(control) != nullptr ||
+                                       qobject_cast<QComboBox*>(control) != nullptr;
+                if (!isControl || !control->isVisible()) {
+                    continue;
+                }
+                const QRect where(control->mapTo(window(), QPoint(0, 0)), control->size());
+                EXPECT_TRUE(inside.contains(where))
+                    << control->objectName().toStdString() << " at " << where.x() << ","
+                    << where.y() << " " << where.width() << "x" << where.height();
+            }
+        }
+    }
+};
+
+TEST_F(FitsSmallWindow, EveryPageFitsASmallLaptop) {
+    startAtMainMenu();
+    test.state().chosenTrialist = 1;
+    expectEveryPageFits(QSize(1000, 560));
+}
+
+}  // namespace
