@@ -8,6 +8,7 @@
 #include "app/TickLength.h"
 #include "core/game/Game.h"
 #include "core/game/PictureFiles.h"
+#include "ui/Accessibility.h"
 #include "ui/DataDirectory.h"
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Mudlarks"));
     QApplication::setOrganizationName(QStringLiteral("Mudlarks"));
     ui::applyGameStyle(app);
+    ui::installAccessibility();
 
     const QString programDirectory = QCoreApplication::applicationDirPath();
     const QString dataPath = ui::findDataDirectory(programDirectory);

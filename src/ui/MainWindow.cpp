@@ -127,6 +127,7 @@ void MainWindow::showCurrentPage() {
     }
     m_stack->setCurrentWidget(m_page->parentWidget());
     setWindowTitle(m_page->windowTitle() + QStringLiteral(" — Mudlarks"));
+    m_page->focusFirst();
 }
 
 void MainWindow::restorePlace() {

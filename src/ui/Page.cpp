@@ -1,5 +1,9 @@
 #include "ui/Page.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
+
+#include "ui/Keyboard.h"
 #include "ui/Navigator.h"
 
 Page::Page(const PageContext& context, Screen screen, const QString& caption)
@@ -18,6 +22,48 @@ void Page::enter() {
     setEnabled(true);
     arrive();
     refresh();
+}
+
+void Page::focusFirst() {
+    if (m_leading != nullptr && m_leading->isEnabled() && m_leading->isVisible()) {
+        m_leading->setFocus(Qt::OtherFocusReason);
+    } else {
+        focusNextChild();
+    }
+}
+
+void Page::refresh() {
+    showView();
+    // Captions may have changed: their access keys follow them.
+    ui::giveAccessKeys(this);
+}
+
+void Page::keyPressEvent(QKeyEvent* event) {
+    const auto pressable = [](QAbstractButton* button) {
+        return button != nullptr && button->isEnabled() && button->isVisible();
+    };
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+            QAbstractButton* button = pressable(focused) ? focused : m_leading;
+            if (pressable(button)) {
+                button->click();
+                return;
+            }
+            break;
+        }
+        case Qt::Key_Escape:
+            // Back where there is a way back; never out of the game.
+            if (pressable(m_back)) {
+                m_back->click();
+            }
+            event->accept();
+            return;
+        default:
+            break;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Page::leave() {

@@ -7,6 +7,7 @@
 
 struct Game;
 class Navigator;
+class QAbstractButton;
 
 // What every page is built with.
 struct PageContext {
@@ -30,15 +31,26 @@ class Page : public QWidget {
     // been left for another.
     void enter();
     void leave();
+    // Puts the keyboard on the button that leads on, once the page is in front.
+    void focusFirst();
 
   protected:
     // The screen comes up afresh: a refusal it showed last time is gone.
     virtual void arrive() {}
-    // Shows the screen's view; runs on every showing and after every press that stays.
-    virtual void refresh() = 0;
+    // Shows the screen's view: on every showing, and after every press that stays.
+    void refresh();
+    virtual void showView() = 0;
 
     // Hands the result of a press to the navigator, refreshing the page when it stays.
     void go(Next next);
+
+    // The button that leads on: it has the keyboard when the page comes up, and Enter
+    // presses it when no other button has the keyboard.
+    void setLeadingButton(QAbstractButton* button) { m_leading = button; }
+    // The way back, if the page has one: Escape presses it.
+    void setBackButton(QAbstractButton* button) { m_back = button; }
+
+    void keyPressEvent(QKeyEvent* event) override;
 
     const QString& dataPath() const { return m_dataPath; }
 
@@ -48,4 +60,6 @@ class Page : public QWidget {
   private:
     Screen m_screen;
     QString m_dataPath;
+    QAbstractButton* m_leading = nullptr;
+    QAbstractButton* m_back = nullptr;
 };

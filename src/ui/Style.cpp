@@ -54,11 +54,18 @@ const char* const kStyleSheet = R"(
     QPushButton:hover { background-color: #3a9147; }
     QPushButton:pressed { background-color: #23612c; }
     QPushButton:disabled { background-color: #9fb8a3; border-color: #86a08a; color: #eef3ee; }
+    QPushButton:focus { border: 3px solid #0b1a33; padding: 5px 15px; }
     QPushButton[look="picture"] {
         background-color: transparent; border: 1px solid transparent; padding: 2px;
     }
     QPushButton[look="picture"]:hover { border: 1px solid #2f7d3a; background-color: #e6efe0; }
+    QPushButton[look="picture"]:focus { border: 3px solid #0b1a33; padding: 0px; }
     QComboBox { padding: 4px 8px; }
+    QComboBox:focus { border: 3px solid #0b1a33; padding: 2px 6px; }
+    SlotLabel { border: 2px solid transparent; }
+    SlotLabel:focus { border: 2px solid #0b1a33; }
+    SlotLabel[picked="true"] { border: 3px dashed #a8321e; background-color: #fff3b0; }
+    QFrame#scoreboard:focus { border: 3px solid #ffd84a; }
 
     QFrame[look="card"] {
         background-color: white; border: 1px solid #c9c2ad; border-radius: 10px;

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QSettings>
 
+#include "ui/Keyboard.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
@@ -49,7 +50,7 @@ QString PageTest::textOf(Screen screen, const QString& name) const {
         return label->text();
     }
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        return button->text();
+        return ui::withoutAccessKey(button->text());
     }
     return {};
 }

@@ -35,6 +35,11 @@ std::string lower(std::string_view s) {
     return out;
 }
 
+std::string trimmedRight(std::string_view s) {
+    const auto end = s.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
+}
+
 std::string upper(std::string_view s) {
     std::string out(s);
     for (char& c : out) {

@@ -20,6 +20,9 @@ std::string twoDecimals(double value);
 std::string left(std::string_view s, std::size_t n);
 
 std::string lower(std::string_view s);
+
+// Without the blanks at its end ("BRENTWOOD      " is "BRENTWOOD").
+std::string trimmedRight(std::string_view s);
 std::string upper(std::string_view s);
 
 }  // namespace text

@@ -9,11 +9,6 @@
 
 namespace {
 
-std::string trimmed(const std::string& name) {
-    const auto end = name.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : name.substr(0, end + 1);
-}
-
 std::string ordinal(int n) {
     const int lastTwo = n % 100;
     const int last = n % 10;
@@ -65,7 +60,7 @@ EndOfSeasonView EndOfSeason::view() const {
         v.position[i] = text::plain(i);
     }
 
-    const std::string champions = trimmed(s.table[1].name);
+    const std::string champions = text::trimmedRight(s.table[1].name);
     v.ownChampions = s.table[1].own;
     if (v.ownChampions) {
         v.champions = champions + " are the champions! Well done, Mr " + s.coachSurname + "!";
@@ -77,7 +72,7 @@ EndOfSeasonView EndOfSeason::view() const {
     if (const int own = ownRowPosition(s); own != 0) {
         const TableRow& row = s.table[own];
         const int points = row.read(TableColumn::Points);
-        v.ownFinish = trimmed(row.name) + " finished " + ordinal(own) + " with " +
+        v.ownFinish = text::trimmedRight(row.name) + " finished " + ordinal(own) + " with " +
                       text::plain(points) + (points == 1 ? " point." : " points.");
     }
     v.topScorer = topScorerText(s);

@@ -59,6 +59,9 @@ MatchView Match::view() const {
     view.clock = "Time:" + text::number(m.minute) + " " + "Min";
     view.pitch = std::string("The pitch is ") + pitchWord(s.pitch) + " today";
     view.commentary = m.commentary;
+    view.score = text::trimmedRight(s.homeTeamName) + text::number(s.homeGoals) + ", " +
+                 text::trimmedRight(s.awayTeamName) + text::number(s.awayGoals);
+    view.lastScorer = m.lastScorer;
     view.pitchPicture = pictures::Pitch;
     view.goEnabled = m.phase == MatchPhase::BeforeKickOff || m.phase == MatchPhase::HalfTime ||
                      m.phase == MatchPhase::Paused || m.phase == MatchPhase::FullTime;
@@ -260,7 +263,7 @@ void Match::scoreGoal(const Attack& attack) {
         lad.scored = text::number(lad.goals);
     }
     const std::string minuteSpacer = m.minute < 10 ? "  " : " ";
-    std::string& scorers = attack.side == Side::Home ? m.homeScorers : m.awayScorers;
-    scorers += text::left(nameInMove(attack.side, shooter), 14) + " " + text::number(m.minute) +
-               minuteSpacer + "Min" + kLineEnd;
+    m.lastScorer = text::left(nameInMove(attack.side, shooter), 14) + " " + text::number(m.minute) +
+                   minuteSpacer + "Min";
+    (attack.side == Side::Home ? m.homeScorers : m.awayScorers) += m.lastScorer + kLineEnd;
 }

@@ -18,6 +18,8 @@ struct MatchView {
     std::string clock;
     std::string pitch;
     std::string commentary;
+    std::string score;       // the scoreboard in words: "BRENTWOOD 1, RONKSLEY BOYS 0"
+    std::string lastScorer;  // the latest scorer line, for a screen reader
     std::string pitchPicture;
     bool goEnabled = true;
     bool subsEnabled = false;

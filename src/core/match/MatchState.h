@@ -39,6 +39,7 @@ struct MatchState {
     std::string commentary;
     std::string homeScorers;  // one line per goal, each ended by a carriage return
     std::string awayScorers;
+    std::string lastScorer;  // the latest scorer line
 
     friend bool operator==(const MatchState&, const MatchState&) = default;
 };

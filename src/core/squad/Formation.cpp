@@ -31,3 +31,11 @@ RowRole slotRole(int slot) {
     }
     return slot <= kMatchDaySquad ? RowRole::Substitute : RowRole::Reserve;
 }
+
+std::string prospectsInWords(const std::string& picture) {
+    const std::string stem = "prospects";
+    const bool known = picture.size() == stem.size() + 5 && picture.starts_with(stem) &&
+                       picture.ends_with(".png") && picture[stem.size()] >= '1' &&
+                       picture[stem.size()] <= '5';
+    return known ? std::string(1, picture[stem.size()]) + " of 5 stars" : "Prospects";
+}

@@ -21,3 +21,7 @@ std::string formationText(const GameState& state);
 
 // The band of a slot's row: starting six, substitutes, reserves.
 RowRole slotRole(int slot);
+
+// A lad's prospects in words, from his prospects picture: "prospects3.png" is "3 of 5
+// stars"; a picture the game does not know is just "Prospects".
+std::string prospectsInWords(const std::string& picture);

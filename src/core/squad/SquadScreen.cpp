@@ -4,6 +4,7 @@
 
 #include "core/game/Game.h"
 #include "core/game/MainMenu.h"
+#include "core/game/Text.h"
 #include "core/squad/Formation.h"
 #include "core/squad/PlayerProfile.h"
 
@@ -11,6 +12,20 @@ namespace {
 
 bool isSlot(int slot) {
     return slot >= 1 && slot <= kSquadSize;
+}
+
+// "Slot 3, Harry Pickersgill, defender, starting six, cannot play this week".
+std::string spokenRow(int slot, const Lad& lad, bool unavailable) {
+    const RowRole role = slotRole(slot);
+    const char* band = role == RowRole::Starter      ? "starting six"
+                       : role == RowRole::Substitute ? "substitute"
+                                                     : "reserve";
+    std::string spoken = "Slot " + text::plain(slot) + ", " + lad.name + ", " +
+                         text::lower(lad.position) + ", " + band;
+    if (unavailable) {
+        spoken += ", cannot play this week";
+    }
+    return spoken;
 }
 
 }  // namespace
@@ -32,6 +47,7 @@ SquadView SquadScreen::view() const {
         row.age = " " + lad.age;
         row.position = " " + lad.position;
         row.profileHint = "Profile of " + lad.name;
+        row.spoken = spokenRow(slot, lad, row.unavailable);
     }
     view.leaveRefused = m_refused;
     view.leaveCaption = m_refused            ? "Player Unavailable"

@@ -14,6 +14,7 @@ struct SquadRowView {
     std::string age;
     std::string position;
     std::string profileHint;  // what the row's profile button does, for assistive tools
+    std::string spoken;       // the row as a screen reader reads it
     RowRole role = RowRole::Starter;
     bool visible = true;
     bool unavailable = false;  // the injury mark

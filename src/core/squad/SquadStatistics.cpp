@@ -3,6 +3,7 @@
 #include "core/game/Game.h"
 #include "core/game/Text.h"
 #include "core/league/Standings.h"
+#include "core/squad/Formation.h"
 
 SquadStatisticsView SquadStatistics::view() const {
     SquadStatisticsView view;
@@ -14,7 +15,8 @@ SquadStatisticsView SquadStatistics::view() const {
                            text::plain(lad.season.scored),
                            text::plain(lad.season.manOfTheMatch),
                            text::twoDecimals(lad.season.averageRating()),
-                           lad.prospectsPicture};
+                           lad.prospectsPicture,
+                           prospectsInWords(lad.prospectsPicture)};
     }
     return view;
 }

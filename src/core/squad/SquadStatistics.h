@@ -15,7 +15,8 @@ struct StatisticsRowView {
     std::string scored;
     std::string manOfTheMatch;
     std::string averageRating;
-    std::string prospects;  // the prospects picture's file name
+    std::string prospects;        // the prospects picture's file name
+    std::string prospectsSpoken;  // "3 of 5 stars"
 };
 
 struct SquadStatisticsView {

@@ -1,6 +1,7 @@
 #include "core/squad/Trialists.h"
 
 #include "core/game/Game.h"
+#include "core/squad/Formation.h"
 
 namespace {
 
@@ -19,7 +20,11 @@ TrialistsView Trialists::view() const {
     TrialistsView view;
     for (int row = 1; row <= kTrialistOffers; ++row) {
         const Lad& trialist = s.trialists[offer(s, row)];
-        view.rows[row] = {trialist.name, trialist.age, trialist.position, trialist.prospectsPicture,
+        view.rows[row] = {trialist.name,
+                          trialist.age,
+                          trialist.position,
+                          trialist.prospectsPicture,
+                          prospectsInWords(trialist.prospectsPicture),
                           "Sign " + trialist.name};
     }
     if (m_refused) {

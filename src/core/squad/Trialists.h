@@ -12,8 +12,9 @@ struct TrialistRowView {
     std::string name;
     std::string age;
     std::string position;
-    std::string prospects;  // the prospects picture's file name
-    std::string signHint;   // what the row's sign button does, for assistive tools
+    std::string prospects;        // the prospects picture's file name
+    std::string prospectsSpoken;  // "3 of 5 stars"
+    std::string signHint;         // what the row's sign button does, for assistive tools
 };
 
 struct TrialistsView {

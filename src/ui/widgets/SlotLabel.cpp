@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
 
 namespace {
 const QString kSlotMime = QStringLiteral("application/x-mudlarks-slot");
@@ -14,6 +15,42 @@ SlotLabel::SlotLabel(int slot, QWidget* parent) : QLabel(parent), m_slot(slot) {
     setAcceptDrops(true);
     setCursor(Qt::OpenHandCursor);
     setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SlotLabel::setPicked(bool picked) {
+    if (picked == m_picked) {
+        return;
+    }
+    m_picked = picked;
+    // The style sheet marks a picked-up name; it looks again at the property.
+    setProperty("picked", picked);
+    style()->unpolish(this);
+    style()->polish(this);
+    setAccessibleDescription(picked ? QStringLiteral("Picked up. Choose another lad with the "
+                                                     "arrow keys and press Space to swap them, "
+                                                     "or Escape to put him back.")
+                                    : QString());
+}
+
+void SlotLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            choose();
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            emit stepped(m_slot, -1);
+            return;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            emit stepped(m_slot, +1);
+            return;
+        default:
+            QLabel::keyPressEvent(event);
+    }
 }
 
 QMimeData* SlotLabel::mimeDataFor(int slot) {

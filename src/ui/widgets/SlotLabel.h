@@ -5,10 +5,11 @@
 
 class QMimeData;
 
-// A name label that can be dragged onto another one: pressing on it and moving starts
-// a drag that carries its slot number, and dropping such a drag on another slot label
-// reports both slots. The slot is read from the drag's data, never from the widget
-// that started it, so drops from anywhere are judged by what they carry.
+// A lad's name that can be moved onto another: with the mouse, pressing on it and moving
+// starts a drag that carries its slot number, and dropping such a drag on another slot
+// label reports both slots (the slot is read from the drag's data, never from the widget
+// that started it, so drops from anywhere are judged by what they carry); with the
+// keyboard, the name takes focus and Space or Enter chooses it.
 class SlotLabel final : public QLabel {
     Q_OBJECT
 
@@ -17,12 +18,23 @@ class SlotLabel final : public QLabel {
 
     int slot() const { return m_slot; }
 
+    // As Space on the name: picks the lad up, or swaps him with the lad picked up.
+    void choose() { emit chosen(m_slot); }
+
+    // Marks the name as picked up by the keyboard, waiting to be swapped.
+    void setPicked(bool picked);
+    bool isPicked() const { return m_picked; }
+
     // The drag data that names a slot, and the slot a drag names (0 when it names none).
     static QMimeData* mimeDataFor(int slot);
     static int slotIn(const QMimeData* mime);
 
   signals:
     void dropped(int sourceSlot, int targetSlot);
+    // Space or Enter on the name.
+    void chosen(int slot);
+    // An arrow key: to the name above (-1) or below (+1).
+    void stepped(int slot, int step);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -31,6 +43,7 @@ class SlotLabel final : public QLabel {
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void setHighlighted(bool on);
@@ -38,4 +51,5 @@ class SlotLabel final : public QLabel {
     int m_slot;
     QPoint m_pressPosition;
     bool m_pressed = false;
+    bool m_picked = false;
 };

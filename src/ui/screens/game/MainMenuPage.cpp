@@ -37,6 +37,7 @@ MainMenuPage::MainMenuPage(const PageContext& context)
     layout->addWidget(m_picture, 1);
     layout->addLayout(buttons);
 
+    setLeadingButton(m_sundayMorning);
     connect(theLads, &QPushButton::clicked, this, [this] { go(m_menu.pressTheLads()); });
     connect(m_sundayMorning, &QPushButton::clicked, this,
             [this] { go(m_menu.pressSundayMorning()); });
@@ -48,6 +49,6 @@ void MainMenuPage::arrive() {
     m_menu.clearRefusal();
 }
 
-void MainMenuPage::refresh() {
+void MainMenuPage::showView() {
     m_sundayMorning->setText(ui::toQt(m_menu.view().sundayMorning));
 }

@@ -15,7 +15,7 @@ class MainMenuPage final : public Page {
 
   protected:
     void arrive() override;
-    void refresh() override;
+    void showView() override;
 
   private:
     MainMenu m_menu;

@@ -25,6 +25,7 @@ TitlePage::TitlePage(const PageContext& context)
     layout->addWidget(m_picture, 1);
     layout->addWidget(m_continue, 0, Qt::AlignHCenter);
 
+    setLeadingButton(m_continue);
     connect(m_continue, &QPushButton::clicked, this, [this] { go(m_title.pressContinue()); });
     refresh();
 }
@@ -44,9 +45,12 @@ void TitlePage::runSetUp() {
         return;
     }
     refresh();
+    if (isVisible()) {
+        focusFirst();  // the coach can go in now
+    }
 }
 
-void TitlePage::refresh() {
+void TitlePage::showView() {
     const TitleView view = m_title.view();
     m_continue->setText(ui::toQt(view.continueCaption));
     m_continue->setEnabled(view.continueEnabled);

@@ -22,7 +22,7 @@ class TitlePage final : public Page {
     void setupFailed(const QString& message);
 
   protected:
-    void refresh() override;
+    void showView() override;
 
   private:
     void runSetUp();

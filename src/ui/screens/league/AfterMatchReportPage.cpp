@@ -59,6 +59,7 @@ AfterMatchReportPage::AfterMatchReportPage(const PageContext& context)
     layout->addStretch(1);
     layout->addWidget(next, 0, Qt::AlignRight);
 
+    setLeadingButton(next);
     connect(next, &QPushButton::clicked, this, [this] { go(m_report.pressContinue()); });
 }
 
@@ -116,7 +117,7 @@ void AfterMatchReportPage::showSheet(Sheet& sheet, const std::string& team, cons
     }
 }
 
-void AfterMatchReportPage::refresh() {
+void AfterMatchReportPage::showView() {
     const AfterMatchView v = m_report.view();
     m_heading->setText(ui::toQt(v.heading));
     showSheet(m_home, v.homeTeam, v.homeGoal, v.home);

@@ -17,7 +17,7 @@ class AfterMatchReportPage final : public Page {
     explicit AfterMatchReportPage(const PageContext& context);
 
   protected:
-    void refresh() override;
+    void showView() override;
 
   private:
     struct Sheet {

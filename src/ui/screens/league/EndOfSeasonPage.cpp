@@ -49,6 +49,7 @@ EndOfSeasonPage::EndOfSeasonPage(const PageContext& context)
     layout->addStretch(1);
     layout->addWidget(m_newSeason, 0, Qt::AlignRight);
 
+    setLeadingButton(m_newSeason);
     connect(m_newSeason, &QPushButton::clicked, this, [this] {
         const Next next = m_end.pressNewSeason();
         emit newSeasonChosen();
@@ -56,7 +57,7 @@ EndOfSeasonPage::EndOfSeasonPage(const PageContext& context)
     });
 }
 
-void EndOfSeasonPage::refresh() {
+void EndOfSeasonPage::showView() {
     const EndOfSeasonView v = m_end.view();
     m_heading->setText(ui::toQt(v.heading));
     m_champions->setText(ui::toQt(v.champions));

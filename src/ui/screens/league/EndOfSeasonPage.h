@@ -20,7 +20,7 @@ class EndOfSeasonPage final : public Page {
     void newSeasonChosen();
 
   protected:
-    void refresh() override;
+    void showView() override;
 
   private:
     EndOfSeason m_end;

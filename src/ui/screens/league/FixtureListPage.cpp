@@ -62,10 +62,12 @@ FixtureListPage::FixtureListPage(const PageContext& context)
     layout->addStretch(1);
     layout->addWidget(next, 0, Qt::AlignRight);
 
+    setLeadingButton(next);
+    setBackButton(next);
     connect(next, &QPushButton::clicked, this, [this] { go(m_list.pressContinue()); });
 }
 
-void FixtureListPage::refresh() {
+void FixtureListPage::showView() {
     const FixtureListView v = m_list.view();
     m_firstHalf->setText(ui::toQt(v.firstHalf));
     m_secondHalf->setText(ui::toQt(v.secondHalf));

@@ -14,7 +14,7 @@ class FixtureListPage final : public Page {
     explicit FixtureListPage(const PageContext& context);
 
   protected:
-    void refresh() override;
+    void showView() override;
 
   private:
     FixtureList m_list;

@@ -47,13 +47,15 @@ LeagueTablePage::LeagueTablePage(const PageContext& context)
     layout->addStretch(1);
     layout->addLayout(buttons);
 
+    setLeadingButton(mainMenu);
+    setBackButton(mainMenu);
     connect(fixtures, &QPushButton::clicked, this, [this] { go(m_table.pressFixtures()); });
     connect(squad, &QPushButton::clicked, this, [this] { go(m_table.pressSquadStatistics()); });
     connect(clubs, &QPushButton::clicked, this, [this] { go(m_table.pressClubDirectory()); });
     connect(mainMenu, &QPushButton::clicked, this, [this] { go(m_table.pressMainMenu()); });
 }
 
-void LeagueTablePage::refresh() {
+void LeagueTablePage::showView() {
     const LeagueTableView view = m_table.view();
     m_heading->setText(ui::toQt(view.heading));
     m_progress->setText(ui::toQt(view.progress));

@@ -15,7 +15,7 @@ class LeagueTablePage final : public Page {
     explicit LeagueTablePage(const PageContext& context);
 
   protected:
-    void refresh() override;
+    void showView() override;
 
   private:
     LeagueTable m_table;

@@ -58,10 +58,11 @@ MidweekNewsPage::MidweekNewsPage(const PageContext& context)
     layout->addWidget(paper, 1);
     layout->addWidget(next, 0, Qt::AlignRight);
 
+    setLeadingButton(next);
     connect(next, &QPushButton::clicked, this, [this] { go(m_news.pressContinue()); });
 }
 
-void MidweekNewsPage::refresh() {
+void MidweekNewsPage::showView() {
     const MidweekNewsView v = m_news.view();
     m_masthead->setText(ui::toQt(v.masthead));
     m_dateline->setText(ui::toQt(v.dateline));

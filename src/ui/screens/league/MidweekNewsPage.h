@@ -13,7 +13,7 @@ class MidweekNewsPage final : public Page {
     explicit MidweekNewsPage(const PageContext& context);
 
   protected:
-    void refresh() override;
+    void showView() override;
 
   private:
     MidweekNews m_news;

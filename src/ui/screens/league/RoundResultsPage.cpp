@@ -51,10 +51,11 @@ RoundResultsPage::RoundResultsPage(const PageContext& context)
     layout->addStretch(1);
     layout->addWidget(next, 0, Qt::AlignRight);
 
+    setLeadingButton(next);
     connect(next, &QPushButton::clicked, this, [this] { go(m_results.pressContinue()); });
 }
 
-void RoundResultsPage::refresh() {
+void RoundResultsPage::showView() {
     const RoundResultsView v = m_results.view();
     m_heading->setText(ui::toQt(v.heading));
     for (int line = 1; line <= kLines; ++line) {

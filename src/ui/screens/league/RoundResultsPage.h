@@ -14,7 +14,7 @@ class RoundResultsPage final : public Page {
     explicit RoundResultsPage(const PageContext& context);
 
   protected:
-    void refresh() override;
+    void showView() override;
 
   private:
     RoundResults m_results;

@@ -12,6 +12,7 @@
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
+#include "ui/widgets/Announcer.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Picture.h"
 
@@ -43,6 +44,10 @@ MatchPage::MatchPage(const PageContext& context, int tickMilliseconds)
     // The scoreboard: names and big digits on a floodlit-night panel, the clock below.
     auto* board = new QFrame(this);
     board->setObjectName(QStringLiteral("scoreboard"));
+    // A screen reader can stop on the scoreboard and read the score at any time.
+    board->setFocusPolicy(Qt::TabFocus);
+    m_scoreboard = board;
+    m_announcer = new Announcer(this);
 
     m_homeTeam = ui::plainLabel(board, QStringLiteral("homeTeam"));
     m_awayTeam = ui::plainLabel(board, QStringLiteral("awayTeam"));
@@ -149,6 +154,7 @@ MatchPage::MatchPage(const PageContext& context, int tickMilliseconds)
     layout->addLayout(pitchArea, 1);
     layout->addLayout(buttons);
 
+    setLeadingButton(m_go);
     connect(m_go, &QPushButton::clicked, this, [this] {
         const Next next = m_match.pressGo();
         schedule();
@@ -167,8 +173,9 @@ void MatchPage::tick() {
     schedule();
 }
 
-void MatchPage::refresh() {
+void MatchPage::showView() {
     const MatchView view = m_match.view();
+    announceChanges(view);
     m_homeTeam->setText(ui::toQt(view.homeTeam));
     m_homeGoal->setText(ui::toQt(view.homeGoal));
     m_awayTeam->setText(ui::toQt(view.awayTeam));
@@ -181,6 +188,21 @@ void MatchPage::refresh() {
     m_commentary->setVisible(!view.commentary.empty());
     m_go->setEnabled(view.goEnabled);
     m_subs->setEnabled(view.subsEnabled);
+    m_scoreboard->setAccessibleName(ui::toQt(view.score + ", " + view.clock));
+    // When the match stops for the coach, the keyboard is on the button that goes on.
+    if (view.goEnabled && !m_shown.goEnabled && isVisible()) {
+        m_go->setFocus(Qt::OtherFocusReason);
+    }
+    m_shown = view;
+}
+
+void MatchPage::announceChanges(const MatchView& view) {
+    // A goal: the score and the new scorer line, as they change on the board.
+    if (!view.lastScorer.empty() && view.lastScorer != m_shown.lastScorer) {
+        m_announcer->announce(ui::toQt(view.score + ". " + view.lastScorer));
+    } else if (view.commentary != m_shown.commentary) {
+        m_announcer->announce(ui::toQt(view.commentary));
+    }
 }
 
 void MatchPage::resizeEvent(QResizeEvent* event) {

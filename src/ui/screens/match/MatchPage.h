@@ -3,7 +3,9 @@
 #include "core/match/Match.h"
 #include "ui/Page.h"
 
+class Announcer;
 class Picture;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -24,7 +26,7 @@ class MatchPage final : public Page {
     void tick();
 
   protected:
-    void refresh() override;
+    void showView() override;
     // The match only runs while the coach can see it (not behind the help).
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -33,8 +35,13 @@ class MatchPage final : public Page {
   private:
     void schedule();
 
+    void announceChanges(const MatchView& view);
+
     Match m_match;
     int m_tickMilliseconds;
+    Announcer* m_announcer = nullptr;
+    QFrame* m_scoreboard = nullptr;
+    MatchView m_shown;  // what was on the page before, to tell what changed
     QTimer* m_ticker = nullptr;
     QLabel* m_homeTeam = nullptr;
     QLabel* m_homeGoal = nullptr;

@@ -59,6 +59,8 @@ ClubDirectoryPage::ClubDirectoryPage(const PageContext& context)
     layout->addStretch(1);
     layout->addLayout(bottom);
 
+    setLeadingButton(cont);
+    setBackButton(cont);
     connect(cont, &QPushButton::clicked, this, [this] { go(m_directory.pressContinue()); });
     connect(m_opposition, &QPushButton::clicked, this,
             [this] { go(m_directory.pressOppositionSquad()); });
@@ -69,7 +71,7 @@ ClubDirectoryPage::ClubDirectoryPage(const PageContext& context)
     });
 }
 
-void ClubDirectoryPage::refresh() {
+void ClubDirectoryPage::showView() {
     const ClubDirectoryView view = m_directory.view();
     for (int c = 1; c <= kClubCount; ++c) {
         const ClubDirectoryRow& row = view.rows[c];

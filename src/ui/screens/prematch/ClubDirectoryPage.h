@@ -15,7 +15,7 @@ class ClubDirectoryPage final : public Page {
     explicit ClubDirectoryPage(const PageContext& context);
 
   protected:
-    void refresh() override;
+    void showView() override;
 
   private:
     ClubDirectory m_directory;

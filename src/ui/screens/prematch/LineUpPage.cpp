@@ -35,6 +35,7 @@ LineUpPage::LineUpPage(const PageContext& context)
     layout->addLayout(sheets, 1);
     layout->addWidget(cont, 0, Qt::AlignRight);
 
+    setLeadingButton(cont);
     connect(cont, &QPushButton::clicked, this, [this] { go(m_lineUp.pressContinue()); });
 }
 
@@ -93,7 +94,7 @@ QWidget* LineUpPage::buildSheet(Sheet& sheet, const QString& side, const QString
     return frame;
 }
 
-void LineUpPage::refresh() {
+void LineUpPage::showView() {
     const LineUpView view = m_lineUp.view();
     m_home.team->setText(ui::toQt(view.homeTeam));
     m_away.team->setText(ui::toQt(view.awayTeam));

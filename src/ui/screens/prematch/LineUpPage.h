@@ -17,7 +17,7 @@ class LineUpPage final : public Page {
     explicit LineUpPage(const PageContext& context);
 
   protected:
-    void refresh() override;
+    void showView() override;
 
   private:
     struct Sheet {

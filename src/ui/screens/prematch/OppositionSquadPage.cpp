@@ -74,10 +74,12 @@ OppositionSquadPage::OppositionSquadPage(const PageContext& context)
     layout->addLayout(body, 1);
     layout->addWidget(cont, 0, Qt::AlignRight);
 
+    setLeadingButton(cont);
+    setBackButton(cont);
     connect(cont, &QPushButton::clicked, this, [this] { go(m_squad.pressContinue()); });
 }
 
-void OppositionSquadPage::refresh() {
+void OppositionSquadPage::showView() {
     const OppositionSquadView view = m_squad.view();
     for (int k = 1; k <= kSquadSize; ++k) {
         const OppositionRow& row = view.rows[k];

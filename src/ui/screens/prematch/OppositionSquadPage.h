@@ -14,7 +14,7 @@ class OppositionSquadPage final : public Page {
     explicit OppositionSquadPage(const PageContext& context);
 
   protected:
-    void refresh() override;
+    void showView() override;
 
   private:
     OppositionSquad m_squad;

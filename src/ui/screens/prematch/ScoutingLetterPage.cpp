@@ -85,10 +85,12 @@ ScoutingLetterPage::ScoutingLetterPage(const PageContext& context)
     layout->addWidget(paper, 1);
     layout->addWidget(cont, 0, Qt::AlignRight);
 
+    setLeadingButton(cont);
+    setBackButton(cont);
     connect(cont, &QPushButton::clicked, this, [this] { go(m_letter.pressContinue()); });
 }
 
-void ScoutingLetterPage::refresh() {
+void ScoutingLetterPage::showView() {
     const ScoutingLetterView view = m_letter.view();
     m_opponent->setText(ui::toQt(view.opponent));
     m_dear->setText(ui::toQt(view.dear));

@@ -13,7 +13,7 @@ class ScoutingLetterPage final : public Page {
     explicit ScoutingLetterPage(const PageContext& context);
 
   protected:
-    void refresh() override;
+    void showView() override;
 
   private:
     ScoutingLetter m_letter;

@@ -123,10 +123,12 @@ PlayerProfilePage::PlayerProfilePage(const PageContext& context)
     layout->addWidget(card, 1);
     layout->addWidget(cont, 0, Qt::AlignHCenter);
 
+    setLeadingButton(cont);
+    setBackButton(cont);
     connect(cont, &QPushButton::clicked, this, [this] { go(m_profile.pressContinue()); });
 }
 
-void PlayerProfilePage::refresh() {
+void PlayerProfilePage::showView() {
     const ProfileView view = m_profile.view();
     m_name->setText(ui::toQt(view.name));
     for (std::size_t i = 0; i < m_details.size() && i < view.details.size(); ++i) {
@@ -136,5 +138,6 @@ void PlayerProfilePage::refresh() {
         m_ratings[i]->setText(ui::toQt(view.ratings[i].value));
     }
     ui::showPicture(m_picture, dataPath(), view.picture, kPortraitSize);
+    m_picture->setAccessibleName(QStringLiteral("Portrait of") + ui::toQt(view.name));
     m_mood->setText(ui::toQt(view.mood));
 }

@@ -15,7 +15,7 @@ class PlayerProfilePage final : public Page {
     explicit PlayerProfilePage(const PageContext& context);
 
   protected:
-    void refresh() override;
+    void showView() override;
 
   private:
     PlayerProfile m_profile;

@@ -72,6 +72,8 @@ ReleasePage::ReleasePage(const PageContext& context)
     layout->addStretch(1);
     layout->addLayout(bottom);
 
+    setLeadingButton(cancel);
+    setBackButton(cancel);
     connect(cancel, &QPushButton::clicked, this, [this] { go(m_release.pressCancel()); });
 }
 
@@ -79,7 +81,7 @@ void ReleasePage::arrive() {
     m_release.clearRefusal();
 }
 
-void ReleasePage::refresh() {
+void ReleasePage::showView() {
     const ReleaseView view = m_release.view();
     for (int slot = 1; slot <= kSquadSize; ++slot) {
         const ReleaseRowView& row = view.rows[slot];

@@ -20,7 +20,7 @@ class ReleasePage final : public Page {
 
   protected:
     void arrive() override;
-    void refresh() override;
+    void showView() override;
 
   private:
     Release m_release;

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -72,9 +73,12 @@ SquadPage::SquadPage(const PageContext& context)
         connect(row.profile, &QPushButton::clicked, this,
                 [this, slot] { go(m_squad.pressProfile(slot)); });
         connect(row.name, &SlotLabel::dropped, this, [this](int source, int target) {
+            putBack();
             m_squad.swapLads(source, target);
             refresh();
         });
+        connect(row.name, &SlotLabel::chosen, this, &SquadPage::choose);
+        connect(row.name, &SlotLabel::stepped, this, &SquadPage::step);
     }
 
     // Beside the squad: what the bands mean, how to swap, the coach and the formation.
@@ -133,18 +137,62 @@ SquadPage::SquadPage(const PageContext& context)
     connect(teamTalk, &QPushButton::clicked, this, [this] { go(m_squad.pressTeamTalk()); });
     connect(letter, &QPushButton::clicked, this, [this] { go(m_squad.pressScoutingLetter()); });
     connect(m_leave, &QPushButton::clicked, this, [this] { go(m_squad.pressLeave()); });
+    setLeadingButton(m_leave);
+    setBackButton(m_leave);
 }
 
 void SquadPage::arrive() {
     m_squad.clearRefusal();
+    putBack();
 }
 
-void SquadPage::refresh() {
+void SquadPage::choose(int slot) {
+    if (m_picked == 0) {
+        m_picked = slot;
+        m_rows[slot].name->setPicked(true);
+        return;
+    }
+    const int source = m_picked;
+    putBack();
+    if (source != slot) {
+        m_squad.swapLads(source, slot);
+        refresh();
+    }
+}
+
+void SquadPage::step(int slot, int direction) {
+    for (int next = slot + direction; next >= 1 && next <= kSquadSize; next += direction) {
+        if (m_rows[next].name->isVisible()) {
+            m_rows[next].name->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void SquadPage::putBack() {
+    if (m_picked != 0) {
+        m_rows[m_picked].name->setPicked(false);
+        m_picked = 0;
+    }
+}
+
+void SquadPage::keyPressEvent(QKeyEvent* event) {
+    // Escape puts a picked-up lad back before it means leaving the page.
+    if (event->key() == Qt::Key_Escape && m_picked != 0) {
+        putBack();
+        event->accept();
+        return;
+    }
+    Page::keyPressEvent(event);
+}
+
+void SquadPage::showView() {
     const SquadView view = m_squad.view();
     for (int slot = 1; slot <= kSquadSize; ++slot) {
         const SquadRowView& rowView = view.rows[slot];
         Row& row = m_rows[slot];
         row.name->setText(ui::toQt(rowView.name));
+        row.name->setAccessibleName(ui::toQt(rowView.spoken));
         m_grid->setText(slot, AgeColumn, rowView.age);
         m_grid->setText(slot, PositionColumn, rowView.position);
         m_grid->setRole(slot, rowView.role);

@@ -21,9 +21,16 @@ class SquadPage final : public Page {
 
   protected:
     void arrive() override;
-    void refresh() override;
+    void showView() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // Team selection by keyboard: the first name chosen is picked up, the second swaps
+    // the two, as a drop of one on the other does.
+    void choose(int slot);
+    void step(int slot, int direction);
+    void putBack();
+
     struct Row {
         QPushButton* profile = nullptr;
         SlotLabel* name = nullptr;
@@ -37,4 +44,5 @@ class SquadPage final : public Page {
     QLabel* m_coachName = nullptr;
     QLabel* m_formation = nullptr;
     QPushButton* m_leave = nullptr;
+    int m_picked = 0;  // the slot picked up by keyboard, 0 when none
 };

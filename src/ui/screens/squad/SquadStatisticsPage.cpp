@@ -38,7 +38,6 @@ SquadStatisticsPage::SquadStatisticsPage(const PageContext& context)
     for (int slot = 1; slot <= kSquadSize; ++slot) {
         m_prospects[slot] = new QLabel(this);
         m_prospects[slot]->setObjectName(ui::indexedName(QStringLiteral("prospects"), slot));
-        m_prospects[slot]->setAccessibleName(QStringLiteral("Prospects"));
         m_grid->setWidget(slot, Prospects, m_prospects[slot]);
         m_grid->setRole(slot, RowRole::Listed);
     }
@@ -51,10 +50,12 @@ SquadStatisticsPage::SquadStatisticsPage(const PageContext& context)
     layout->addStretch(1);
     layout->addWidget(cont, 0, Qt::AlignHCenter);
 
+    setLeadingButton(cont);
+    setBackButton(cont);
     connect(cont, &QPushButton::clicked, this, [this] { go(m_statistics.pressContinue()); });
 }
 
-void SquadStatisticsPage::refresh() {
+void SquadStatisticsPage::showView() {
     const SquadStatisticsView view = m_statistics.view();
     for (int slot = 1; slot <= kSquadSize; ++slot) {
         const StatisticsRowView& row = view.rows[slot];
@@ -65,5 +66,6 @@ void SquadStatisticsPage::refresh() {
         m_grid->setText(slot, ManOfTheMatch, row.manOfTheMatch);
         m_grid->setText(slot, AverageRating, row.averageRating);
         ui::showPicture(m_prospects[slot], dataPath(), row.prospects, kProspectsSize);
+        m_prospects[slot]->setAccessibleName(ui::toQt(row.name + ": " + row.prospectsSpoken));
     }
 }

@@ -17,7 +17,7 @@ class SquadStatisticsPage final : public Page {
     explicit SquadStatisticsPage(const PageContext& context);
 
   protected:
-    void refresh() override;
+    void showView() override;
 
   private:
     SquadStatistics m_statistics;

@@ -54,6 +54,7 @@ TeamTalkPage::TeamTalkPage(const PageContext& context)
         auto* box = new QComboBox(card);
         box->setObjectName(name + QStringLiteral("List"));
         box->setAccessibleName(ui::toQt(list.heading));
+        heading->setBuddy(box);  // on Linux a screen reader names the list by its label
         box->setMinimumWidth(230);
         for (const std::string& phrase : list.phrases) {
             box->addItem(ui::toQt(phrase));
@@ -98,11 +99,13 @@ TeamTalkPage::TeamTalkPage(const PageContext& context)
     layout->addStretch(1);
     layout->addLayout(buttons);
 
+    setLeadingButton(cont);
+    setBackButton(cont);
     connect(defaults, &QPushButton::clicked, this, [this] { go(m_talk.pressDefault()); });
     connect(cont, &QPushButton::clicked, this, [this] { go(m_talk.pressContinue()); });
 }
 
-void TeamTalkPage::refresh() {
+void TeamTalkPage::showView() {
     const TeamTalkView view = m_talk.view();
     for (std::size_t i = 0; i < m_lists.size(); ++i) {
         const QSignalBlocker quiet(m_lists[i]);

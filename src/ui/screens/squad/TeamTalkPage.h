@@ -16,7 +16,7 @@ class TeamTalkPage final : public Page {
     explicit TeamTalkPage(const PageContext& context);
 
   protected:
-    void refresh() override;
+    void showView() override;
 
   private:
     TeamTalk m_talk;

@@ -39,7 +39,6 @@ TrialistsPage::TrialistsPage(const PageContext& context)
     for (int r = 1; r <= kTrialistOffers; ++r) {
         m_prospects[r] = new QLabel(this);
         m_prospects[r]->setObjectName(ui::indexedName(QStringLiteral("prospects"), r));
-        m_prospects[r]->setAccessibleName(QStringLiteral("Prospects"));
         m_grid->setWidget(r, Prospects, m_prospects[r]);
         m_sign[r] = ui::pictureButton(this, ui::indexedName(QStringLiteral("signButton"), r));
         m_grid->setWidget(r, Sign, m_sign[r]);
@@ -62,6 +61,8 @@ TrialistsPage::TrialistsPage(const PageContext& context)
     layout->addStretch(1);
     layout->addWidget(mainMenu, 0, Qt::AlignHCenter);
 
+    setLeadingButton(mainMenu);
+    setBackButton(mainMenu);
     connect(mainMenu, &QPushButton::clicked, this, [this] { go(m_trialists.pressMainMenu()); });
 }
 
@@ -69,7 +70,7 @@ void TrialistsPage::arrive() {
     m_trialists.clearRefusal();
 }
 
-void TrialistsPage::refresh() {
+void TrialistsPage::showView() {
     const TrialistsView view = m_trialists.view();
     for (int r = 1; r <= kTrialistOffers; ++r) {
         const TrialistRowView& row = view.rows[r];
@@ -77,6 +78,7 @@ void TrialistsPage::refresh() {
         m_grid->setText(r, Age, row.age);
         m_grid->setText(r, Position, row.position);
         ui::showPicture(m_prospects[r], dataPath(), row.prospects, kProspectsSize);
+        m_prospects[r]->setAccessibleName(ui::toQt(row.name + ": " + row.prospectsSpoken));
         ui::showPicture(m_sign[r], dataPath(), pictures::Sign, kSignSize);
         ui::describe(m_sign[r], ui::toQt(row.signHint));
     }

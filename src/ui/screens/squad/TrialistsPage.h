@@ -19,7 +19,7 @@ class TrialistsPage final : public Page {
 
   protected:
     void arrive() override;
-    void refresh() override;
+    void showView() override;
 
   private:
     Trialists m_trialists;
