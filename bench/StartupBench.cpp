@@ -8,6 +8,7 @@
 #include "app/PageSet.h"
 #include "core/game/Game.h"
 #include "ui/Navigator.h"
+#include "ui/Settings.h"
 #include "ui/Style.h"
 #include "ui/screens/game/TitlePage.h"
 
@@ -19,9 +20,10 @@ void BuildEveryPage(benchmark::State& state) {
     ClockRandom random(42);
     SilentAudio audio;
     Game game(random, audio);
+    GameSettings settings;
     for (auto _ : state) {
         Navigator navigator;
-        PageSet pages(game, navigator, kData, 1000);
+        PageSet pages(game, navigator, settings, kData);
         benchmark::DoNotOptimize(pages.titlePage());
     }
 }
@@ -31,9 +33,10 @@ void TitlePageReady(benchmark::State& state) {
     ClockRandom random(42);
     SilentAudio audio;
     Game game(random, audio);
+    GameSettings settings;
     Navigator navigator;
     navigator.setEndProgram([] {});
-    PageSet pages(game, navigator, kData, 1000);
+    PageSet pages(game, navigator, settings, kData);
     auto* cont = pages.titlePage()->findChild<QPushButton*>(QStringLiteral("continueButton"));
     for (auto _ : state) {
         navigator.go(Screen::TitlePage);

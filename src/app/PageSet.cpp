@@ -1,9 +1,11 @@
 #include "app/PageSet.h"
 
+#include "core/game/TitleScreen.h"
 #include "ui/HelpPage.h"
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"
 #include "ui/Page.h"
+#include "ui/SettingsMenu.h"
 #include "ui/screens/game/MainMenuPage.h"
 #include "ui/screens/game/TitlePage.h"
 #include "ui/screens/league/AfterMatchReportPage.h"
@@ -11,6 +13,7 @@
 #include "ui/screens/league/FixtureListPage.h"
 #include "ui/screens/league/LeagueTablePage.h"
 #include "ui/screens/league/MidweekNewsPage.h"
+#include "ui/screens/league/PastSeasonsPage.h"
 #include "ui/screens/league/RoundResultsPage.h"
 #include "ui/screens/match/MatchPage.h"
 #include "ui/screens/prematch/ClubDirectoryPage.h"
@@ -24,12 +27,14 @@
 #include "ui/screens/squad/TeamTalkPage.h"
 #include "ui/screens/squad/TrialistsPage.h"
 
-PageSet::PageSet(Game& game, Navigator& navigator, const QString& dataPath, int tickMilliseconds)
+PageSet::PageSet(Game& game, Navigator& navigator, GameSettings& settings, const QString& dataPath)
     : m_navigator(navigator), m_window(std::make_unique<MainWindow>(navigator)) {
     MainWindow* window = m_window.get();
     navigator.setShowPage([window](Page* page) { window->showPage(page); });
+    m_dialogs.setWindow(window);
+    ui::fillSettingsMenu(window->settingsMenu(), settings);
 
-    const PageContext context{game, navigator, dataPath};
+    const PageContext context{game, navigator, m_dialogs, dataPath};
     m_titlePage = new TitlePage(context);
     auto* end = new EndOfSeasonPage(context);
     Page* const pages[] = {m_titlePage,
@@ -44,18 +49,24 @@ PageSet::PageSet(Game& game, Navigator& navigator, const QString& dataPath, int 
                            new ScoutingLetterPage(context),
                            new ClubDirectoryPage(context),
                            new OppositionSquadPage(context),
-                           new MatchPage(context, tickMilliseconds),
+                           new MatchPage(context, settings),
                            new AfterMatchReportPage(context),
                            new RoundResultsPage(context),
                            new MidweekNewsPage(context),
                            new LeagueTablePage(context),
                            new FixtureListPage(context),
+                           new PastSeasonsPage(context),
                            end};
     for (Page* page : pages) {
         window->addPage(page);
     }
     QObject::connect(end, &EndOfSeasonPage::newSeasonChosen, m_titlePage, &TitlePage::beginNewGame);
-    QObject::connect(window, &MainWindow::newSeasonChosen, window, [this] { beginNewSeason(); });
+    QObject::connect(window, &MainWindow::newSeasonChosen, window, [this] {
+        if (m_dialogs.confirm({QString::fromLatin1(kNewSeasonQuestion),
+                               QStringLiteral("New Season"), QStringLiteral("Cancel")})) {
+            beginNewSeason();
+        }
+    });
 
     m_helpPage = new HelpPage;
     QObject::connect(window, &MainWindow::howToPlayChosen, window,

@@ -3,7 +3,10 @@
 #include <QString>
 #include <memory>
 
+#include "ui/Dialogs.h"
+
 struct Game;
+class GameSettings;
 class HelpPage;
 class MainWindow;
 class Navigator;
@@ -13,18 +16,20 @@ class TitlePage;
 // menu's commands wired to them.
 class PageSet {
   public:
-    PageSet(Game& game, Navigator& navigator, const QString& dataPath, int tickMilliseconds);
+    PageSet(Game& game, Navigator& navigator, GameSettings& settings, const QString& dataPath);
     ~PageSet();
 
     MainWindow* window() const { return m_window.get(); }
     TitlePage* titlePage() const { return m_titlePage; }
     HelpPage* helpPage() const { return m_helpPage; }
+    Dialogs& dialogs() { return m_dialogs; }
 
     // The title page comes up and a new season is set up behind it.
     void beginNewSeason();
 
   private:
     Navigator& m_navigator;
+    Dialogs m_dialogs;
     std::unique_ptr<MainWindow> m_window;
     TitlePage* m_titlePage = nullptr;
     HelpPage* m_helpPage = nullptr;

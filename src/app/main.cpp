@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <cstdlib>
 
-#include "app/PageSet.h"
+#include "app/Session.h"
 #include "app/Startup.h"
 #include "app/TickLength.h"
 #include "core/game/Game.h"
@@ -11,12 +11,17 @@
 #include "ui/Accessibility.h"
 #include "ui/DataDirectory.h"
 #include "ui/MainWindow.h"
-#include "ui/Navigator.h"
+#include "ui/Settings.h"
 #include "ui/Style.h"
 #include "ui/WavePlayer.h"
 #include "ui/screens/game/TitlePage.h"
 
 int main(int argc, char* argv[]) {
+    // The desktop's sound mixer lists the game's sounds under its own name, not the
+    // sound library's.
+    if (qEnvironmentVariableIsEmpty("PULSE_PROP_OVERRIDE_application.name")) {
+        qputenv("PULSE_PROP_OVERRIDE_application.name", "Mudlarks");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mudlarks"));
     QApplication::setOrganizationName(QStringLiteral("Mudlarks"));
@@ -33,18 +38,21 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setWindowIcon(QIcon(QDir(dataPath).filePath(pictures::Icon)));
 
+    GameSettings settings;
+    settings.setFixedTick(tickMillisecondsFrom(std::getenv("MUDLARKS_TICK_MS")));
     ClockRandom random;
-    WavePlayer audio(dataPath);
+    WavePlayer audio(dataPath, settings);
     Game game(random, audio);
-    Navigator navigator;
-    PageSet pages(game, navigator, dataPath, tickMillisecondsFrom(std::getenv("MUDLARKS_TICK_MS")));
+    Session session(game, settings, dataPath, SaveStore());
 
-    QObject::connect(pages.titlePage(), &TitlePage::setupFailed, &app, [](const QString& message) {
-        app::reportFatal(message);
-        QCoreApplication::exit(1);
-    });
-    pages.window()->restorePlace();
-    pages.window()->show();
-    pages.beginNewSeason();
+    QObject::connect(session.pages().titlePage(), &TitlePage::setupFailed, &app,
+                     [](const QString& message) {
+                         app::reportFatal(message);
+                         QCoreApplication::exit(1);
+                     });
+    MainWindow* window = session.pages().window();
+    window->restorePlace();
+    window->show();
+    session.start();
     return QApplication::exec();
 }

@@ -37,6 +37,9 @@ QAccessibleInterface* gameAccessible(const QString& className, QObject* object) 
     if (className == QLatin1String("Picture") || className == QLatin1String("Trophy")) {
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     }
+    if (className == QLatin1String("PositionChart")) {
+        return new QAccessibleWidget(widget, QAccessible::Chart);
+    }
     if (className == QLatin1String("Announcer")) {
         return new QAccessibleWidget(widget, QAccessible::AlertMessage);
     }

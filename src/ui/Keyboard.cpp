@@ -1,6 +1,8 @@
 #include "ui/Keyboard.h"
 
 #include <QAbstractButton>
+#include <QHash>
+#include <QLabel>
 #include <QSet>
 #include <QWidget>
 
@@ -8,8 +10,8 @@ namespace ui {
 
 namespace {
 
-// Alt+G and Alt+H open the menu bar's Game and Help menus.
-const QString kTakenByTheMenu = QStringLiteral("GH");
+// Alt+G, Alt+E and Alt+H open the menu bar's Game, Settings and Help menus.
+const QString kTakenByTheMenu = QStringLiteral("GEH");
 
 // The letters a caption offers, best first: the first letter of each word, then the rest.
 QString candidates(const QString& caption) {
@@ -26,6 +28,21 @@ QString candidates(const QString& caption) {
     return initials + others;
 }
 
+QString captionOf(const QWidget* widget) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    return static_cast<const QLabel*>(widget)->text();
+}
+
+void setCaption(QWidget* widget, const QString& caption) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(caption);
+    } else {
+        static_cast<QLabel*>(widget)->setText(caption);
+    }
+}
+
 }  // namespace
 
 QString withoutAccessKey(QString caption) {
@@ -37,16 +54,29 @@ void giveAccessKeys(QWidget* page) {
     for (const QChar c : kTakenByTheMenu) {
         used.insert(c);
     }
-    // In the order Tab visits them, so the keys read from the top of the page down.
-    QList<QAbstractButton*> buttons;
-    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
-        auto* button = qobject_cast<QAbstractButton*>(w);
-        if (button != nullptr && page->isAncestorOf(button) && !button->text().isEmpty()) {
-            buttons << button;
+    // A label that names a control (its buddy) takes the key for it.
+    QHash<QWidget*, QLabel*> labelOf;
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr) {
+            labelOf.insert(label->buddy(), label);
         }
     }
-    for (QAbstractButton* button : buttons) {
-        const QString caption = withoutAccessKey(button->text());
+    // In the order Tab visits them, so the keys read from the top of the page down.
+    QList<QWidget*> captioned;
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w)) {
+            continue;
+        }
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (button != nullptr && !button->text().isEmpty()) {
+            captioned << button;
+        } else if (QLabel* label = labelOf.value(w); label != nullptr) {
+            captioned << label;
+        }
+    }
+    for (QWidget* widget : captioned) {
+        const QString text = captionOf(widget);
+        const QString caption = withoutAccessKey(text);
         const QString letters = candidates(caption);
         for (const QChar letter : letters) {
             if (used.contains(letter)) {
@@ -65,8 +95,8 @@ void giveAccessKeys(QWidget* page) {
             }();
             QString marked = caption;
             marked.insert(firstOfWord, QLatin1Char('&'));
-            if (button->text() != marked) {
-                button->setText(marked);
+            if (text != marked) {
+                setCaption(widget, marked);
             }
             break;
         }

@@ -39,18 +39,16 @@ void MainWindow::buildMenus() {
     QAction* newSeason = game->addAction(QStringLiteral("&New Season"));
     newSeason->setObjectName(QStringLiteral("newSeasonAction"));
     newSeason->setShortcut(QKeySequence::New);
-    connect(newSeason, &QAction::triggered, this, [this] {
-        if (confirm(QStringLiteral("Start a new season from round 1? "
-                                   "The season you are playing will be lost."))) {
-            emit newSeasonChosen();
-        }
-    });
+    connect(newSeason, &QAction::triggered, this, &MainWindow::newSeasonChosen);
     game->addSeparator();
     QAction* quit = game->addAction(QStringLiteral("&Quit"));
     quit->setObjectName(QStringLiteral("quitAction"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    m_settingsMenu = menuBar()->addMenu(QStringLiteral("S&ettings"));
+    m_settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
@@ -63,15 +61,6 @@ void MainWindow::buildMenus() {
     about->setObjectName(QStringLiteral("aboutAction"));
     about->setMenuRole(QAction::AboutRole);
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
-}
-
-bool MainWindow::confirm(const QString& question) {
-    if (m_confirm) {
-        return m_confirm(question);
-    }
-    return QMessageBox::question(this, QStringLiteral("Mudlarks"), question,
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 void MainWindow::showAbout() {
@@ -147,6 +136,7 @@ void MainWindow::savePlace() const {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     savePlace();
+    emit closing();
     event->accept();
     m_navigator.endProgram();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QMainWindow>
-#include <functional>
 
 class Navigator;
 class Page;
+class QMenu;
 class QStackedWidget;
 
 // The one window of the game: each screen is a page shown in place, under a small menu
@@ -28,15 +28,15 @@ class MainWindow final : public QMainWindow {
     void restorePlace();
     void savePlace() const;
 
-    // Asks the coach a yes-or-no question; tests answer it themselves.
-    using Confirm = std::function<bool(const QString& question)>;
-    void setConfirm(Confirm confirm) { m_confirm = std::move(confirm); }
-    bool confirm(const QString& question);
+    // The menu bar's Settings menu, for the settings to fill.
+    QMenu* settingsMenu() const { return m_settingsMenu; }
 
   signals:
-    // Game > New Season, once the coach has said yes.
+    // Game > New Season: the coach is asked before anything is lost.
     void newSeasonChosen();
     void howToPlayChosen();
+    // The window is closing on the page in front: the last moment to keep anything.
+    void closing();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,5 +49,5 @@ class MainWindow final : public QMainWindow {
     Navigator& m_navigator;
     QStackedWidget* m_stack = nullptr;
     Page* m_page = nullptr;
-    Confirm m_confirm;
+    QMenu* m_settingsMenu = nullptr;
 };

@@ -38,4 +38,7 @@ void Navigator::go(Next next) {
     if (m_showPage) {
         m_showPage(target);
     }
+    for (const auto& listener : m_arrived) {
+        listener(*next);
+    }
 }

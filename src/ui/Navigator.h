@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "core/game/Screen.h"
 
@@ -22,6 +23,11 @@ class Navigator {
     // Puts the page the coach goes to in front (the main window shows it in place).
     void setShowPage(std::function<void(Page*)> show) { m_showPage = std::move(show); }
 
+    // Told of every page the coach arrives at, once it is in front.
+    void whenArrived(std::function<void(Screen)> listener) {
+        m_arrived.push_back(std::move(listener));
+    }
+
     // Ends the run; tests put their own handler in place of quitting the application.
     void endProgram();
     void setEndProgram(std::function<void()> handler) { m_endProgram = std::move(handler); }
@@ -29,6 +35,7 @@ class Navigator {
   private:
     std::function<void()> m_endProgram;
     std::function<void(Page*)> m_showPage;
+    std::vector<std::function<void(Screen)>> m_arrived;
     std::map<Screen, Page*> m_pages;
     Page* m_current = nullptr;
 };

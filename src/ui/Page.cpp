@@ -10,6 +10,7 @@ Page::Page(const PageContext& context, Screen screen, const QString& caption)
     : QWidget(nullptr),
       m_game(context.game),
       m_navigator(context.navigator),
+      m_dialogs(context.dialogs),
       m_screen(screen),
       m_dataPath(context.dataPath) {
     setObjectName(QStringLiteral("page"));

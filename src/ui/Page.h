@@ -5,6 +5,7 @@
 
 #include "core/game/Screen.h"
 
+class Dialogs;
 struct Game;
 class Navigator;
 class QAbstractButton;
@@ -13,6 +14,7 @@ class QAbstractButton;
 struct PageContext {
     Game& game;
     Navigator& navigator;
+    Dialogs& dialogs;
     QString dataPath;  // the data directory, for pictures
 };
 
@@ -56,6 +58,7 @@ class Page : public QWidget {
 
     Game& m_game;
     Navigator& m_navigator;
+    Dialogs& m_dialogs;
 
   private:
     Screen m_screen;

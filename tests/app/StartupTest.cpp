@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdio>
 
+#include "core/game/NewGame.h"
 #include "core/game/SquadFile.h"
+#include "core/save/KeptSeason.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -19,7 +21,12 @@ ProgramRun runProgramIn(const TempDir& dir) {
     const auto program = dir.path() / "mudlarks";
     std::filesystem::copy_file(MUDLARKS_PROGRAM, program,
                                std::filesystem::copy_options::overwrite_existing);
-    const std::string command = "QT_QPA_PLATFORM=offscreen '" + program.string() + "' 2>&1";
+    // The player's own settings and kept season are never touched: the run has a home of
+    // its own in the folder. A program that does not stop fails the test, not hang it.
+    const std::string command = "timeout 120 env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME='" +
+                                (dir.path() / "config").string() + "' XDG_DATA_HOME='" +
+                                (dir.path() / "share").string() + "' '" + program.string() +
+                                "' 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -71,6 +78,21 @@ TEST(Startup, MissingSquadFileIsNamed) {
     EXPECT_NE(run.output.find((dir.path() / "data" / "sl.pxd").string()), std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("missing"), std::string::npos) << run.output;
+}
+
+TEST(Startup, AKeptSeasonDoesNotHideABadSquadFile) {
+    TempDir dir;
+    ClockRandom random(3);
+    SilentAudio audio;
+    Game game(random, audio);
+    startNewGame(game, sourceDataDirectory());
+    dir.write("share/Mudlarks/Mudlarks/season.sav",
+              save::write(save::keptSeason(game, Screen::MainMenu)));
+    dir.write("data/sl.pxd", "065abc");
+    const ProgramRun run = runProgramIn(dir);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("not a decimal number"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "share/Mudlarks/Mudlarks/season.sav"));
 }
 
 }  // namespace

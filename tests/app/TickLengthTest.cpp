@@ -6,17 +6,17 @@
 
 namespace {
 
-TEST(TickLength, OnlyAPositiveWholeNumberShortensTheTick) {
+TEST(TickLength, OnlyAPositiveWholeNumberSetsTheTick) {
     const struct {
         const char* value;
         int ms;
-    } cases[] = {{nullptr, 1000},      {"", 1000},
-                 {"50", 50},           {"1", 1},
-                 {"0050", 50},         {"0", 1000},
-                 {"-5", 1000},         {"+5", 1000},
-                 {" 50", 1000},        {"50ms", 1000},
-                 {"2.5", 1000},        {"2147483647", INT_MAX},
-                 {"2147483648", 1000}, {"99999999999999999999", 1000}};
+    } cases[] = {{nullptr, 0},      {"", 0},
+                 {"50", 50},        {"1", 1},
+                 {"0050", 50},      {"0", 0},
+                 {"-5", 0},         {"+5", 0},
+                 {" 50", 0},        {"50ms", 0},
+                 {"2.5", 0},        {"2147483647", INT_MAX},
+                 {"2147483648", 0}, {"99999999999999999999", 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(tickMillisecondsFrom(c.value), c.ms) << (c.value ? c.value : "(unset)");
     }

@@ -19,8 +19,13 @@
 PageTest::PageTest() {
     QSettings().clear();
     navigator.setEndProgram([this] { programEnded = true; });
-    pages = std::make_unique<PageSet>(test.game, navigator,
-                                      QString::fromStdString(sourceDataDirectory().string()), 1000);
+    settings = std::make_unique<GameSettings>();
+    pages = std::make_unique<PageSet>(test.game, navigator, *settings,
+                                      QString::fromStdString(sourceDataDirectory().string()));
+    pages->dialogs().answerWith([this](const Dialogs::Question& question) {
+        asked << question.text;
+        return answerYes;
+    });
     window()->show();
 }
 

@@ -13,6 +13,7 @@
 #include "support/Fixtures.h"
 #include "ui/Navigator.h"
 #include "ui/Page.h"
+#include "ui/Settings.h"
 
 class MainWindow;
 class MatchPage;
@@ -58,7 +59,11 @@ class PageTest : public ::testing::Test {
     void runMatchUntil(const std::function<bool()>& condition);
 
     TestGame test{20261212};
+    // Every question put to the coach, answered with answerYes.
+    QStringList asked;
+    bool answerYes = true;
     Navigator navigator;
+    std::unique_ptr<GameSettings> settings;
     std::unique_ptr<PageSet> pages;
     bool programEnded = false;
 };

@@ -98,8 +98,8 @@ TEST_F(MainWindowPages, NewSeasonFromTheMenuAsksFirst) {
     test.state().round = 5;
     QStringList asked;
     bool answer = false;
-    window()->setConfirm([&](const QString& question) {
-        asked << question;
+    pages->dialogs().answerWith([&](const Dialogs::Question& question) {
+        asked << question.text;
         return answer;
     });
     action("newSeasonAction")->trigger();

@@ -109,6 +109,7 @@ struct GameState {
     std::array<int, kMatchDaySquad + 1> opponentRatings{};  // 0: a substitute who stayed off
     int manOfTheMatchNumber = 0;  // kept from one report to the next; 0 until first drawn
     RoundReport lastRound;
+    std::array<int, kRounds + 1> ownPositions{};  // the own club's place after each round
     int newsItem = 0;
     std::string news;
 

@@ -1,5 +1,6 @@
 #include "core/game/NewGame.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/game/Game.h"
@@ -41,16 +42,22 @@ constexpr ClubSetup kClubs[kClubCount + 1] = {
 
 }  // namespace
 
+void setUpClubs(GameState& state) {
+    for (int c = 1; c <= kClubCount; ++c) {
+        const ClubSetup& club = kClubs[c];
+        state.clubs[c] = {club.shortName, club.fullName, club.sponsor, club.coach};
+    }
+}
+
 void startNewGame(Game& game, const std::filesystem::path& dataDirectory) {
     GameState s;  // every value not set below starts at zero or empty
 
     s.coachForename = "Zovuva";
     s.coachSurname = "DuvIdazoz";
-    s.results.fill("---");
+    std::fill(s.results.begin() + 1, s.results.end(), "---");
+    setUpClubs(s);
     for (int c = 1; c <= kClubCount; ++c) {
-        const ClubSetup& club = kClubs[c];
-        s.clubs[c] = {club.shortName, club.fullName, club.sponsor, club.coach};
-        s.table[c] = TableRow::fresh(club.tableName);
+        s.table[c] = TableRow::fresh(kClubs[c].tableName);
     }
 
     squadfile::load(dataDirectory / squadfile::kFileName, s);

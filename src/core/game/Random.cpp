@@ -1,6 +1,7 @@
 #include "core/game/Random.h"
 
 #include <chrono>
+#include <sstream>
 
 namespace {
 std::uint64_t clockSeed() {
@@ -20,4 +21,21 @@ void ClockRandom::reseedFromClock() {
     if (!m_fixedSeed) {
         m_engine.seed(clockSeed());
     }
+}
+
+std::string ClockRandom::state() const {
+    std::ostringstream out;
+    out << m_engine;
+    return out.str();
+}
+
+bool ClockRandom::restore(const std::string& state) {
+    std::istringstream in(state);
+    std::mt19937_64 engine;
+    in >> engine;
+    if (in.fail() || !(in >> std::ws).eof()) {
+        return false;
+    }
+    m_engine = engine;
+    return true;
 }

@@ -23,9 +23,10 @@ enum class Screen {
     Trialists,
     Release,
     EndOfSeason,
+    PastSeasons,
 };
 
-inline constexpr int kScreenCount = 19;
+inline constexpr int kScreenCount = 20;
 
 // Where a button leads: another screen, or nowhere (the screen stays).
 using Next = std::optional<Screen>;

@@ -35,6 +35,16 @@ std::string lower(std::string_view s) {
     return out;
 }
 
+std::string ordinal(int n) {
+    const int lastTwo = n % 100;
+    const int last = n % 10;
+    const char* suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13) {
+        suffix = last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+    }
+    return plain(n) + suffix;
+}
+
 std::string trimmedRight(std::string_view s) {
     const auto end = s.find_last_not_of(' ');
     return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));

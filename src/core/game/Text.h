@@ -21,6 +21,9 @@ std::string left(std::string_view s, std::size_t n);
 
 std::string lower(std::string_view s);
 
+// "1st", "2nd", "3rd", "4th", ... "11th", "12th", "13th", "21st".
+std::string ordinal(int n);
+
 // Without the blanks at its end ("BRENTWOOD      " is "BRENTWOOD").
 std::string trimmedRight(std::string_view s);
 std::string upper(std::string_view s);

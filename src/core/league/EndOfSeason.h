@@ -6,6 +6,7 @@
 #include "core/game/GameState.h"
 #include "core/game/Screen.h"
 #include "core/league/LeagueTable.h"
+#include "core/league/SeasonHistory.h"
 
 struct Game;
 
@@ -19,6 +20,10 @@ struct EndOfSeasonView {
     std::array<std::string, kClubCount + 1> position;  // "1" .. "10"
     std::array<TableLineView, kClubCount + 1> lines;   // the final table in league order
     bool ownChampions = false;
+    std::string chartHeading = "League place, round by round";
+    std::array<int, kRounds + 1> positions{};  // the own club's place after each round
+    std::string historyHeading = "Past Seasons";
+    std::vector<HistoryRowView> history;  // every season finished, this one last
 };
 
 // The end of the season, after the eighteenth round's midweek news: the final table,

@@ -53,3 +53,8 @@ Next LeagueTable::pressClubDirectory() {
     m_game.audio.play(Cue::Ding);
     return Screen::ClubDirectory;
 }
+
+Next LeagueTable::pressPastSeasons() {
+    m_game.audio.play(Cue::Ding);
+    return Screen::PastSeasons;
+}

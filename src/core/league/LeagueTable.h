@@ -46,6 +46,7 @@ class LeagueTable {
     Next pressMainMenu();
     Next pressSquadStatistics();
     Next pressClubDirectory();
+    Next pressPastSeasons();
 
   private:
     Game& m_game;

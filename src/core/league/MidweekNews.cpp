@@ -3,7 +3,7 @@
 #include "core/game/Game.h"
 #include "core/game/NextFixture.h"
 #include "core/game/Text.h"
-#include "core/league/Standings.h"
+#include "core/league/SeasonHistory.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ Next MidweekNews::pressContinue() {
     m_game.audio.play(Cue::Ding);
     // After the last round there is no next opponent to prepare for.
     if (m_game.state.round > kRounds) {
-        sortLeagueTable(m_game.state);
+        recordSeason(m_game);
         return Screen::EndOfSeason;
     }
     prepareNextFixture(m_game);

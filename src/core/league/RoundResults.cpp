@@ -84,6 +84,7 @@ void playRestOfRound(Game& game) {
 
     if (s.round >= 1 && s.round <= kRounds) {
         s.results[s.round] = text::number(ownGoals) + "-" + text::number(oppGoals);
+        s.ownPositions[s.round] = ownLeaguePosition(s);
     }
     ++s.round;
     if (s.round > 10) {

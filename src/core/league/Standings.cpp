@@ -25,16 +25,29 @@ int clubRowPosition(const GameState& state, std::string_view clubName) {
     return 0;
 }
 
+namespace {
+
+// More points first, then the greater goal difference.
+bool aboveInTheTable(const TableRow& a, const TableRow& b) {
+    const int pointsA = a.read(TableColumn::Points);
+    const int pointsB = b.read(TableColumn::Points);
+    if (pointsA != pointsB) {
+        return pointsA > pointsB;
+    }
+    return a.goalDifference() > b.goalDifference();
+}
+
+}  // namespace
+
 void sortLeagueTable(GameState& state) {
     // A stable sort gives exactly the order of exchanging neighbours until no pair is
     // out of order: equal rows are never exchanged.
-    std::stable_sort(state.table.begin() + 1, state.table.end(),
-                     [](const TableRow& a, const TableRow& b) {
-                         const int pointsA = a.read(TableColumn::Points);
-                         const int pointsB = b.read(TableColumn::Points);
-                         if (pointsA != pointsB) {
-                             return pointsA > pointsB;
-                         }
-                         return a.goalDifference() > b.goalDifference();
-                     });
+    std::stable_sort(state.table.begin() + 1, state.table.end(), aboveInTheTable);
+}
+
+int ownLeaguePosition(const GameState& state) {
+    GameState sorted;
+    sorted.table = state.table;
+    sortLeagueTable(sorted);
+    return ownRowPosition(sorted);
 }

@@ -18,3 +18,6 @@ int clubRowPosition(const GameState& state, std::string_view clubName);
 // moves a club for a reason the coach can see. The rules sort only when the table is
 // looked at: the round's other fixtures pair the clubs in the order it was left.
 void sortLeagueTable(GameState& state);
+
+// Where the own club would stand if the table were sorted now (1..10), without moving it.
+int ownLeaguePosition(const GameState& state);

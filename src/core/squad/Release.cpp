@@ -38,6 +38,17 @@ ReleaseView Release::view() const {
     return view;
 }
 
+std::string Release::question(int slot) const {
+    const GameState& s = m_game.state;
+    if (slot < 1 || slot > kSquadSize || !isTrialist(s.chosenTrialist) ||
+        s.squad[slot].unavailable) {
+        return {};
+    }
+    return "Release " + text::trimmedRight(s.squad[slot].name) + "? " +
+           text::trimmedRight(s.trialists[s.chosenTrialist].name) +
+           " takes his place in the squad, and he cannot be brought back this week.";
+}
+
 Next Release::pressRelease(int slot) {
     GameState& s = m_game.state;
     if (slot < 1 || slot > kSquadSize || !isTrialist(s.chosenTrialist)) {

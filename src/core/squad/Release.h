@@ -37,6 +37,10 @@ class Release {
     // The refusal stands until the screen comes up again.
     void clearRefusal() { m_refused = false; }
 
+    // What the coach is asked before the lad in the slot goes: empty when the press would
+    // be refused anyway (a lad who cannot play, or nobody to sign).
+    std::string question(int slot) const;
+
     // The trialist takes the slot with a clean sheet, the lad joins the trialist pool in
     // his place.
     Next pressRelease(int slot);

@@ -19,7 +19,7 @@ BandedGrid* makeLeagueTableGrid(QWidget* parent, bool withPositions) {
         const bool name = c == 0;
         columns.push_back({QString::fromLatin1(kTableHeadings[c]),
                            QString::fromLatin1(kColumnNames[c]),
-                           name ? Qt::AlignLeft : Qt::AlignRight, name ? 200 : 52, name,
+                           name ? Qt::AlignLeft : Qt::AlignRight, name ? 170 : 40, name,
                            // The points decide the order.
                            c + 1 == kTableHeadings.size()});
     }

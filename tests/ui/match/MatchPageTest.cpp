@@ -40,9 +40,9 @@ TEST_F(MatchPages, TheLineUpSetsTheMatchUpAndItRunsToFullTime) {
     click(Screen::Match, "goButton");
     EXPECT_FALSE(control(Screen::Match, "goButton")->isEnabled());
     EXPECT_TRUE(control(Screen::Match, "subsButton")->isEnabled());
-    // The page's clock runs a second of the match at the speed it was given.
+    // The page's clock runs a second of the match a second, as the normal speed does.
     EXPECT_TRUE(clock()->isActive());
-    EXPECT_EQ(clock()->interval(), matchPage()->tickMilliseconds());
+    EXPECT_EQ(clock()->interval(), 1000);
     runMatchUntil([&] { return match().state().phase == MatchPhase::HalfTime; });
     EXPECT_FALSE(clock()->isActive());
     EXPECT_EQ(textOf(Screen::Match, "clock"), "Time: 15 Min");

@@ -132,6 +132,23 @@ TEST_F(SquadPages, SigningATrialistThroughTheReleaseScreen) {
     test.state().squad[5].unavailable = true;
     click(Screen::Release, "releaseButton5");
     EXPECT_EQ(textOf(Screen::Release, "memo"), "Player Unavailable");
+    EXPECT_TRUE(asked.isEmpty());  // refused at once: nothing to ask
+
+    // The coach is asked first, and Cancel changes nothing at all.
+    const GameState before = test.state();
+    test.audio.cues.clear();
+    answerYes = false;
+    click(Screen::Release, "releaseButton4");
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.front(), "Release " + QString::fromStdString(before.squad[4].name) + "? " +
+                                 signedName +
+                                 " takes his place in the squad, and he cannot be brought back "
+                                 "this week.");
+    EXPECT_EQ(current(), page(Screen::Release));
+    EXPECT_TRUE(test.state() == before);
+    EXPECT_TRUE(test.audio.cues.empty());
+
+    answerYes = true;
     click(Screen::Release, "releaseButton4");
     clickLeftBehind(Screen::Release, "releaseButton4");  // must not swap the two back
     ASSERT_EQ(current(), page(Screen::MainMenu));

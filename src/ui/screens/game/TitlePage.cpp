@@ -1,5 +1,6 @@
 #include "ui/screens/game/TitlePage.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -7,6 +8,7 @@
 #include "core/game/Game.h"
 #include "core/game/PictureFiles.h"
 #include "core/game/SquadFile.h"
+#include "ui/Dialogs.h"
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
 #include "ui/widgets/Controls.h"
@@ -20,38 +22,68 @@ TitlePage::TitlePage(const PageContext& context)
     m_picture->setFile(ui::picturePath(dataPath(), pictures::Title));
 
     m_continue = ui::textButton(this, QStringLiteral("continueButton"), QString(), 200);
+    m_newSeason = ui::textButton(this, QStringLiteral("newSeasonButton"), QString(), 200);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(24);
+    buttons->addStretch(1);
+    buttons->addWidget(m_continue);
+    buttons->addWidget(m_newSeason);
+    buttons->addStretch(1);
 
     QVBoxLayout* layout = ui::pageLayout(this);
     layout->addWidget(m_picture, 1);
-    layout->addWidget(m_continue, 0, Qt::AlignHCenter);
+    layout->addLayout(buttons);
 
     setLeadingButton(m_continue);
     connect(m_continue, &QPushButton::clicked, this, [this] { go(m_title.pressContinue()); });
+    connect(m_newSeason, &QPushButton::clicked, this, [this] {
+        const TitleView view = m_title.view();
+        if (m_dialogs.confirm({ui::toQt(view.newSeasonQuestion), ui::toQt(view.newSeasonCaption),
+                               QStringLiteral("Cancel")})) {
+            beginNewGame();
+        }
+    });
     refresh();
+}
+
+void TitlePage::offerKeptSeason(Screen resumeAt) {
+    m_title.awaitNewGame();
+    refresh();
+    whenDrawn([this, resumeAt] { m_title.offerKeptSeason(resumeAt, dataPath().toStdString()); });
 }
 
 void TitlePage::beginNewGame() {
     m_title.awaitNewGame();
     refresh();
-    // Draw the page first; the set-up runs as soon as the event loop is free.
-    QMetaObject::invokeMethod(this, &TitlePage::runSetUp, Qt::QueuedConnection);
+    whenDrawn([this] {
+        m_title.startNewGame(dataPath().toStdString());
+        emit newSeasonReady();
+    });
 }
 
-void TitlePage::runSetUp() {
-    try {
-        m_title.startNewGame(dataPath().toStdString());
-    } catch (const squadfile::Error& error) {
-        emit setupFailed(QString::fromLocal8Bit(error.what()));
-        return;
-    }
-    refresh();
-    if (isVisible()) {
-        focusFirst();  // the coach can go in now
-    }
+void TitlePage::whenDrawn(std::function<void()> step) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, step = std::move(step)] {
+            try {
+                step();
+            } catch (const squadfile::Error& error) {
+                emit setupFailed(QString::fromLocal8Bit(error.what()));
+                return;
+            }
+            refresh();
+            if (isVisible()) {
+                focusFirst();  // the coach can go in now
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TitlePage::showView() {
     const TitleView view = m_title.view();
     m_continue->setText(ui::toQt(view.continueCaption));
     m_continue->setEnabled(view.continueEnabled);
+    m_newSeason->setText(ui::toQt(view.newSeasonCaption));
+    m_newSeason->setVisible(!view.newSeasonCaption.empty());
 }

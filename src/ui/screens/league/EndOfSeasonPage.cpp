@@ -10,6 +10,8 @@
 #include "ui/widgets/BandedGrid.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/LeagueTableGrid.h"
+#include "ui/widgets/PositionChart.h"
+#include "ui/widgets/SeasonHistoryGrid.h"
 #include "ui/widgets/Trophy.h"
 
 EndOfSeasonPage::EndOfSeasonPage(const PageContext& context)
@@ -41,12 +43,30 @@ EndOfSeasonPage::EndOfSeasonPage(const PageContext& context)
 
     m_grid = makeLeagueTableGrid(this, true);
 
+    // Beside the table: how the season went, and how the seasons before it ended.
+    m_chartHeading = makeLabel("chartHeading", ui::headingFont(ui::screenPointSize(9)));
+    m_chart = new PositionChart(this);
+    m_historyHeading = makeLabel("historyHeading", ui::headingFont(ui::screenPointSize(9)));
+    m_history = new SeasonHistoryGrid(this);
+    m_history->setCompact(true);
+    auto* season = new QVBoxLayout;
+    season->setSpacing(4);
+    season->addWidget(m_chartHeading);
+    season->addWidget(m_chart, 3);
+    season->addSpacing(6);
+    season->addWidget(m_historyHeading);
+    season->addWidget(m_history, 2);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(20);
+    middle->addWidget(m_grid, 0, Qt::AlignTop);
+    middle->addLayout(season, 1);
+
     m_newSeason = ui::textButton(this, QStringLiteral("newSeasonButton"), QString(), 180, 44);
 
     QVBoxLayout* layout = ui::pageLayout(this);
     layout->addLayout(top);
-    layout->addWidget(m_grid);
-    layout->addStretch(1);
+    layout->addLayout(middle, 1);
     layout->addWidget(m_newSeason, 0, Qt::AlignRight);
 
     setLeadingButton(m_newSeason);
@@ -66,4 +86,8 @@ void EndOfSeasonPage::showView() {
     m_grid->heading(1)->setText(ui::toQt(v.positionHeading));
     showLeagueTable(m_grid, v.lines, &v.position);
     m_newSeason->setText(ui::toQt(v.newSeason));
+    m_chartHeading->setText(ui::toQt(v.chartHeading));
+    m_chart->setPositions(v.positions);
+    m_historyHeading->setText(ui::toQt(v.historyHeading));
+    m_history->setRows(v.history);
 }

@@ -4,11 +4,14 @@
 #include "ui/Page.h"
 
 class BandedGrid;
+class PositionChart;
 class QLabel;
 class QPushButton;
+class SeasonHistoryGrid;
 
 // The end of the season: the cup, the champions, the own club's finish, the top
-// scorer and the final table.
+// scorer and the final table, with the club's place round by round and the seasons
+// gone by.
 class EndOfSeasonPage final : public Page {
     Q_OBJECT
 
@@ -29,5 +32,9 @@ class EndOfSeasonPage final : public Page {
     QLabel* m_ownFinish = nullptr;
     QLabel* m_topScorer = nullptr;
     BandedGrid* m_grid = nullptr;
+    QLabel* m_chartHeading = nullptr;
+    PositionChart* m_chart = nullptr;
+    QLabel* m_historyHeading = nullptr;
+    SeasonHistoryGrid* m_history = nullptr;
     QPushButton* m_newSeason = nullptr;
 };

@@ -25,6 +25,8 @@ LeagueTablePage::LeagueTablePage(const PageContext& context)
                                         QStringLiteral("Squad Stats"), 150);
     QPushButton* clubs = ui::textButton(this, QStringLiteral("clubDirectoryButton"),
                                         QStringLiteral("Club Details"), 150);
+    QPushButton* past = ui::textButton(this, QStringLiteral("pastSeasonsButton"),
+                                       QStringLiteral("Past Seasons"), 150);
     QPushButton* mainMenu =
         ui::textButton(this, QStringLiteral("mainMenuButton"), QStringLiteral("Main Menu"), 150);
 
@@ -33,6 +35,7 @@ LeagueTablePage::LeagueTablePage(const PageContext& context)
     buttons->addWidget(fixtures);
     buttons->addWidget(squad);
     buttons->addWidget(clubs);
+    buttons->addWidget(past);
     buttons->addStretch(1);
     buttons->addWidget(mainMenu);
 
@@ -52,6 +55,7 @@ LeagueTablePage::LeagueTablePage(const PageContext& context)
     connect(fixtures, &QPushButton::clicked, this, [this] { go(m_table.pressFixtures()); });
     connect(squad, &QPushButton::clicked, this, [this] { go(m_table.pressSquadStatistics()); });
     connect(clubs, &QPushButton::clicked, this, [this] { go(m_table.pressClubDirectory()); });
+    connect(past, &QPushButton::clicked, this, [this] { go(m_table.pressPastSeasons()); });
     connect(mainMenu, &QPushButton::clicked, this, [this] { go(m_table.pressMainMenu()); });
 }
 

@@ -6,8 +6,8 @@
 class BandedGrid;
 class QLabel;
 
-// The league table, with the ways to the fixtures, the squad's statistics and the
-// club directory.
+// The league table, with the ways to the fixtures, the squad's statistics, the club
+// directory and the seasons gone by.
 class LeagueTablePage final : public Page {
     Q_OBJECT
 

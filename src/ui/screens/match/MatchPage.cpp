@@ -1,5 +1,6 @@
 #include "ui/screens/match/MatchPage.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
+#include "ui/Settings.h"
 #include "ui/Style.h"
 #include "ui/widgets/Announcer.h"
 #include "ui/widgets/Controls.h"
@@ -33,12 +35,11 @@ QString scorerLines(const std::string& lines) {
 
 }  // namespace
 
-MatchPage::MatchPage(const PageContext& context, int tickMilliseconds)
+MatchPage::MatchPage(const PageContext& context, GameSettings& settings)
     : Page(context, Screen::Match, QStringLiteral("The Match")),
       m_match(context.game),
-      m_tickMilliseconds(tickMilliseconds) {
+      m_settings(settings) {
     m_ticker = new QTimer(this);
-    m_ticker->setInterval(m_tickMilliseconds);
     connect(m_ticker, &QTimer::timeout, this, &MatchPage::tick);
 
     // The scoreboard: names and big digits on a floodlit-night panel, the clock below.
@@ -142,11 +143,23 @@ MatchPage::MatchPage(const PageContext& context, int tickMilliseconds)
         button->setFont(font);
     }
 
+    m_speed = new QComboBox(this);
+    m_speed->setObjectName(QStringLiteral("speedChoice"));
+    for (const MatchSpeedChoice& choice : kMatchSpeeds) {
+        m_speed->addItem(QString::fromLatin1(choice.caption));
+    }
+    QLabel* speedLabel =
+        ui::plainLabel(this, QStringLiteral("speedLabel"), QStringLiteral("Speed"));
+    speedLabel->setBuddy(m_speed);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_subs);
     buttons->addStretch(1);
     buttons->addWidget(m_pitchType);
     buttons->addStretch(1);
+    buttons->addWidget(speedLabel);
+    buttons->addWidget(m_speed);
+    buttons->addSpacing(12);
     buttons->addWidget(m_go);
 
     QVBoxLayout* layout = ui::pageLayout(this);
@@ -165,6 +178,21 @@ MatchPage::MatchPage(const PageContext& context, int tickMilliseconds)
         schedule();
         go(next);
     });
+    connect(m_speed, &QComboBox::activated, this, [this](int index) {
+        m_settings.setMatchSpeed(kMatchSpeeds[static_cast<std::size_t>(index)].speed);
+    });
+    connect(&m_settings, &GameSettings::matchSpeedChanged, this, &MatchPage::showSpeed);
+    showSpeed();
+}
+
+void MatchPage::showSpeed() {
+    for (std::size_t i = 0; i < kMatchSpeeds.size(); ++i) {
+        if (kMatchSpeeds[i].speed == m_settings.matchSpeed()) {
+            m_speed->setCurrentIndex(static_cast<int>(i));
+        }
+    }
+    // A running clock takes up the new speed from its next second.
+    m_ticker->setInterval(m_settings.tickMilliseconds());
 }
 
 void MatchPage::tick() {

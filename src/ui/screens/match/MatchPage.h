@@ -4,23 +4,24 @@
 #include "ui/Page.h"
 
 class Announcer;
+class GameSettings;
 class Picture;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
 
 // The live match: scoreboard, clock, the pitch with the commentary over it, and the
-// two buttons. One timer runs the match a second at a time at the chosen speed.
+// two buttons, and the speed the match runs at. One timer runs the match a second at a
+// time at the chosen speed; the match is the same at every speed.
 class MatchPage final : public Page {
     Q_OBJECT
 
   public:
-    // tickMilliseconds: how long a second of the match lasts on the clock of the wall.
-    MatchPage(const PageContext& context, int tickMilliseconds);
+    MatchPage(const PageContext& context, GameSettings& settings);
 
     const Match& match() const { return m_match; }
-    int tickMilliseconds() const { return m_tickMilliseconds; }
 
     // One second of the match, as the timer runs it.
     void tick();
@@ -34,11 +35,13 @@ class MatchPage final : public Page {
 
   private:
     void schedule();
+    void showSpeed();
 
     void announceChanges(const MatchView& view);
 
     Match m_match;
-    int m_tickMilliseconds;
+    GameSettings& m_settings;
+    QComboBox* m_speed = nullptr;
     Announcer* m_announcer = nullptr;
     QFrame* m_scoreboard = nullptr;
     MatchView m_shown;  // what was on the page before, to tell what changed

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/game/PictureFiles.h"
+#include "ui/Dialogs.h"
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
@@ -47,8 +48,16 @@ ReleasePage::ReleasePage(const PageContext& context)
         m_injury[slot]->setAccessibleName(QStringLiteral("Cannot play this week"));
         m_injury[slot]->setToolTip(QStringLiteral("Cannot play this week"));
         m_grid->setWidget(slot, Injury, m_injury[slot]);
-        connect(m_releaseButtons[slot], &QPushButton::clicked, this,
-                [this, slot] { go(m_release.pressRelease(slot)); });
+        connect(m_releaseButtons[slot], &QPushButton::clicked, this, [this, slot] {
+            // A lad who cannot be released is refused at once; any other goes only
+            // once the coach has said yes.
+            const std::string question = m_release.question(slot);
+            if (question.empty() ||
+                m_dialogs.confirm(
+                    {ui::toQt(question), QStringLiteral("Release"), QStringLiteral("Cancel")})) {
+                go(m_release.pressRelease(slot));
+            }
+        });
     }
 
     m_signing = ui::plainLabel(this, QStringLiteral("signing"));
