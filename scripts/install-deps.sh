@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-private-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format fonts-dejavu-core
+  # checking the install and the Debian package
+  dpkg-dev desktop-file-utils appstream man-db xvfb xauth xdotool inotify-tools
 )
 
 missing=()

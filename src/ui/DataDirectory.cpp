@@ -1,6 +1,7 @@
 #include "ui/DataDirectory.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace ui {
 
@@ -26,6 +27,11 @@ QString findDataDirectory(const QString& programDirectory) {
         }
     }
     return found;
+}
+
+QString givenDataDirectory(const QString& path) {
+    const QFileInfo folder(path);
+    return folder.isDir() ? folder.absoluteFilePath() : QString();
 }
 
 }  // namespace ui

@@ -9,4 +9,7 @@ namespace ui {
 // Empty when there is none.
 QString findDataDirectory(const QString& programDirectory);
 
+// A data folder the player names: its full path, or empty when it is not a folder.
+QString givenDataDirectory(const QString& path);
+
 }  // namespace ui

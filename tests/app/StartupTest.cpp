@@ -7,6 +7,7 @@
 
 #include "core/game/NewGame.h"
 #include "core/game/SquadFile.h"
+#include "core/game/Version.h"
 #include "core/save/KeptSeason.h"
 #include "support/Fixtures.h"
 
@@ -17,7 +18,7 @@ struct ProgramRun {
     std::string output;
 };
 
-ProgramRun runProgramIn(const TempDir& dir) {
+ProgramRun runProgramIn(const TempDir& dir, const std::string& arguments = {}) {
     const auto program = dir.path() / "mudlarks";
     std::filesystem::copy_file(MUDLARKS_PROGRAM, program,
                                std::filesystem::copy_options::overwrite_existing);
@@ -25,8 +26,8 @@ ProgramRun runProgramIn(const TempDir& dir) {
     // its own in the folder. A program that does not stop fails the test, not hang it.
     const std::string command = "timeout 120 env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME='" +
                                 (dir.path() / "config").string() + "' XDG_DATA_HOME='" +
-                                (dir.path() / "share").string() + "' '" + program.string() +
-                                "' 2>&1";
+                                (dir.path() / "share").string() + "' '" + program.string() + "' " +
+                                arguments + " 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -78,6 +79,46 @@ TEST(Startup, MissingSquadFileIsNamed) {
     EXPECT_NE(run.output.find((dir.path() / "data" / "sl.pxd").string()), std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("missing"), std::string::npos) << run.output;
+}
+
+TEST(Startup, TheCommandLineAnswersWithoutAScreen) {
+    TempDir dir;
+    const ProgramRun version = runProgramIn(dir, "--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, std::string("Mudlarks ") + kGameVersion + "\n");
+    const ProgramRun help = runProgramIn(dir, "--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--data-dir <DIR>"), std::string::npos) << help.output;
+    const ProgramRun refused = runProgramIn(dir, "--fast");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.output.find("Unknown option 'fast'"), std::string::npos) << refused.output;
+}
+
+// A data folder named on the command line gets the checks and messages of the one
+// beside the program.
+TEST(Startup, AGivenDataFolderIsCheckedLikeTheBuiltInOne) {
+    TempDir dir;
+    const ProgramRun missing =
+        runProgramIn(dir, "--data-dir '" + (dir.path() / "nowhere").string() + "'");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(
+        missing.output.find((dir.path() / "nowhere").string() + ": the data folder is missing"),
+        std::string::npos)
+        << missing.output;
+
+    dir.write("other/sl.pxd", "065abc");
+    const ProgramRun damaged =
+        runProgramIn(dir, "--data-dir '" + (dir.path() / "other").string() + "'");
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_NE(damaged.output.find((dir.path() / "other" / "sl.pxd").string()), std::string::npos)
+        << damaged.output;
+    EXPECT_NE(damaged.output.find("not a decimal number"), std::string::npos) << damaged.output;
+
+    std::filesystem::create_directory(dir.path() / "empty");
+    const ProgramRun empty =
+        runProgramIn(dir, "--data-dir '" + (dir.path() / "empty").string() + "'");
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_NE(empty.output.find("missing"), std::string::npos) << empty.output;
 }
 
 TEST(Startup, AKeptSeasonDoesNotHideABadSquadFile) {

@@ -2,7 +2,9 @@
 // (the application icon at its own two sizes).
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QPainter>
 
 #include <vector>
 
@@ -25,5 +27,11 @@ QImage drawStrip(bool home);      // 192x192
 QImage drawClubOwn();             // 48x48
 QImage drawClubInfo();            // 48x48
 QImage drawIcon(int size);        // size x size
+
+// The application icon, drawn on 512x512 units.
+void paintIcon(QPainter& p);
+// The desktop icon set: PNGs at the theme's sizes and the same drawing as SVG.
+QImage drawDesktopIcon(int size);
+QByteArray drawIconSvg();
 
 }  // namespace art

@@ -2,8 +2,12 @@
 // All on transparent backgrounds.
 #include "art.h"
 #include "paint.h"
+#include "svg.h"
 
 #include <QLinearGradient>
+#include <QtMath>
+
+#include <cmath>
 
 namespace art {
 
@@ -35,6 +39,59 @@ QPainterPath shirtPath(const QRectF& r) {
     s.lineTo(at(0.2, 0.06));
     s.closeSubpath();
     return s;
+}
+
+// The icon's pitch, lighter at the top.
+QLinearGradient grass(double top, double bottom) {
+    QLinearGradient g(0, top, 0, bottom);
+    g.setColorAt(0, QColor(124, 186, 92));
+    g.setColorAt(1, QColor(72, 138, 58));
+    return g;
+}
+
+QPolygonF pentagon(QPointF c, double r, double angDeg) {
+    QPolygonF poly;
+    for (int k = 0; k < 5; ++k) {
+        const double a = qDegreesToRadians(angDeg + 72.0 * k);
+        poly << QPointF(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+    }
+    return poly;
+}
+
+// The icon redrawn for the theme's smallest sizes, in pixels: at 16 and 24
+// the full drawing's thin seams, mud splats and badge melt into grey, so
+// here the ball is bigger, has bold patches and no seams, and the tile and
+// ball outlines are one pixel wide and lie on the pixel grid.
+void paintSmallIcon(QPainter& p, int size) {
+    const double s = size, pen = 1;
+    const QPen ink(kInk, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPainterPath tile = roundRect(QRectF(pen / 2, pen / 2, s - pen, s - pen), 0.22 * s);
+    p.fillPath(tile, grass(0, s));
+    p.fillPath(tile.intersected(ellipse(QPointF(0.5 * s, 1.02 * s), 0.8 * s, 0.24 * s)),
+               QColor(122, 88, 56));
+    p.strokePath(tile, ink);
+
+    const QPointF c(std::floor(0.5 * s), std::round(0.47 * s));
+    const double r = std::floor(0.36 * s - pen / 2) + pen / 2;
+    const QPainterPath ball = circle(c, r);
+    QPainterPath patches;
+    // At least four pixels across, or the middle patch turns into a grey dot.
+    patches.addPolygon(pentagon(c, std::max(0.36 * r, 2.3), -90));
+    for (int k = 0; k < 5; ++k) {
+        const double dir = -90 + 72.0 * k;
+        const double a = qDegreesToRadians(dir);
+        patches.addPolygon(
+            pentagon(c + QPointF(std::cos(a), std::sin(a)) * 0.98 * r, 0.34 * r, dir + 180));
+    }
+    p.fillPath(ball, QColor(252, 250, 242));
+    p.fillPath(patches.intersected(ball), QColor(44, 42, 52));
+    p.strokePath(ball, ink);
+    if (size >= 32) {
+        drawBadge(p,
+                  QRectF(std::round(0.6 * s), std::round(0.53 * s), std::round(0.34 * s),
+                         std::round(0.4 * s)),
+                  pen);
+    }
 }
 
 }  // namespace
@@ -312,16 +369,9 @@ QImage drawClubInfo() {
     return img;
 }
 
-QImage drawIcon(int size) {
-    QImage img = blank(size, size);
-    QPainter p(&img);
-    setup(p);
-    p.scale(size / 512.0, size / 512.0);
+void paintIcon(QPainter& p) {
     QPainterPath tile = roundRect(QRectF(24, 24, 464, 464), 104);
-    QLinearGradient g(0, 24, 0, 488);
-    g.setColorAt(0, QColor(124, 186, 92));
-    g.setColorAt(1, QColor(72, 138, 58));
-    p.fillPath(tile, g);
+    p.fillPath(tile, grass(24, 488));
     p.save();
     p.setClipPath(tile, Qt::IntersectClip);
     for (int i = 0; i < 6; i += 2) {
@@ -337,7 +387,33 @@ QImage drawIcon(int size) {
     p.fillPath(ellipse(QPointF(250, 420), 150, 26), QColor(50, 36, 24, 110));
     drawFootball(p, QPointF(248, 250), 168, 8, 0.85, 3, 12);
     drawBadge(p, QRectF(338, 300, 124, 146), 10);
+}
+
+QImage drawIcon(int size) {
+    QImage img = blank(size, size);
+    QPainter p(&img);
+    setup(p);
+    p.scale(size / 512.0, size / 512.0);
+    paintIcon(p);
     return img;
+}
+
+QImage drawDesktopIcon(int size) {
+    if (size > 32) {
+        return drawIcon(size);
+    }
+    QImage img = blank(size, size);
+    QPainter p(&img);
+    setup(p);
+    paintSmallIcon(p, size);
+    return img;
+}
+
+QByteArray drawIconSvg() {
+    return paintSvg(QSize(512, 512), QStringLiteral("Mudlarks"), [](QPainter& p) {
+        setup(p);
+        paintIcon(p);
+    });
 }
 
 }  // namespace art

@@ -1,12 +1,16 @@
 // draw-art: draws every picture of the game into the given folder.
 //
 //   draw-art OUTDIR [NAME...]
+//   draw-art --icons OUTDIR
 //
-// With names (e.g. "title.png lad03.png"), draws only those.
+// With names (e.g. "title.png lad03.png"), draws only those. With --icons,
+// writes the desktop icon set instead: 16x16.png ... 256x256.png and
+// scalable.svg, for the hicolor theme.
 #include "art.h"
 #include "paint.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -27,14 +31,47 @@ bool savePng(const QImage& img, const QString& path) {
     return writer.write(out);
 }
 
+bool saveBytes(const QByteArray& bytes, const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size() && file.flush();
+}
+
+bool makeDir(const QDir& dir) {
+    if (!dir.exists() && !QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "draw-art: cannot create %s\n", qPrintable(dir.path()));
+        return false;
+    }
+    return true;
+}
+
+int writeIconSet(const QDir& out) {
+    int failures = 0;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString name = QStringLiteral("%1x%1.png").arg(size);
+        if (!savePng(art::drawDesktopIcon(size), out.filePath(name))) {
+            std::fprintf(stderr, "draw-art: failed to write %s\n", qPrintable(name));
+            ++failures;
+        }
+    }
+    if (!saveBytes(art::drawIconSvg(), out.filePath(QStringLiteral("scalable.svg")))) {
+        std::fprintf(stderr, "draw-art: failed to write scalable.svg\n");
+        ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // No window system needed: everything is drawn into images.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: draw-art OUTDIR [NAME...]\n");
+    const bool icons = argc >= 2 && qstrcmp(argv[1], "--icons") == 0;
+    if (argc < 2 || (icons && argc != 3)) {
+        std::fprintf(stderr,
+                     "usage: draw-art OUTDIR [NAME...]\n"
+                     "       draw-art --icons OUTDIR\n");
         return 2;
     }
     const QString fontFile = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
@@ -43,9 +80,12 @@ int main(int argc, char** argv) {
                      qPrintable(fontFile));
         return 1;
     }
+    if (icons) {
+        const QDir out(QString::fromLocal8Bit(argv[2]));
+        return makeDir(out) ? writeIconSet(out) : 1;
+    }
     QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.exists() && !QDir().mkpath(out.path())) {
-        std::fprintf(stderr, "draw-art: cannot create %s\n", argv[1]);
+    if (!makeDir(out)) {
         return 1;
     }
 
