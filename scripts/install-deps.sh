@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-private-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
+  qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libcanberra-dev libcanberra-pulse
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format fonts-dejavu-core
   # checking the install and the Debian package

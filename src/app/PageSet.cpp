@@ -36,43 +36,58 @@ PageSet::PageSet(Game& game, Navigator& navigator, GameSettings& settings, const
 
     const PageContext context{game, navigator, m_dialogs, dataPath};
     m_titlePage = new TitlePage(context);
-    auto* end = new EndOfSeasonPage(context);
-    Page* const pages[] = {m_titlePage,
-                           new MainMenuPage(context),
-                           new SquadPage(context),
-                           new PlayerProfilePage(context),
-                           new TeamTalkPage(context),
-                           new SquadStatisticsPage(context),
-                           new TrialistsPage(context),
-                           new ReleasePage(context),
-                           new LineUpPage(context),
-                           new ScoutingLetterPage(context),
-                           new ClubDirectoryPage(context),
-                           new OppositionSquadPage(context),
-                           new MatchPage(context, settings),
-                           new AfterMatchReportPage(context),
-                           new RoundResultsPage(context),
-                           new MidweekNewsPage(context),
-                           new LeagueTablePage(context),
-                           new FixtureListPage(context),
-                           new PastSeasonsPage(context),
-                           end};
-    for (Page* page : pages) {
-        window->addPage(page);
-    }
-    QObject::connect(end, &EndOfSeasonPage::newSeasonChosen, m_titlePage, &TitlePage::beginNewGame);
+    window->addPage(m_titlePage);
+
+    // Every other page is built on its first visit.
+    const auto later = [&navigator, window](Screen screen, std::function<Page*()> build) {
+        navigator.setBuilder(screen, [window, build = std::move(build)] {
+            Page* page = build();
+            window->addPage(page);
+            return page;
+        });
+    };
+    later(Screen::MainMenu, [context] { return new MainMenuPage(context); });
+    later(Screen::Squad, [context] { return new SquadPage(context); });
+    later(Screen::PlayerProfile, [context] { return new PlayerProfilePage(context); });
+    later(Screen::TeamTalk, [context] { return new TeamTalkPage(context); });
+    later(Screen::SquadStatistics, [context] { return new SquadStatisticsPage(context); });
+    later(Screen::Trialists, [context] { return new TrialistsPage(context); });
+    later(Screen::Release, [context] { return new ReleasePage(context); });
+    later(Screen::LineUp, [context] { return new LineUpPage(context); });
+    later(Screen::ScoutingLetter, [context] { return new ScoutingLetterPage(context); });
+    later(Screen::ClubDirectory, [context] { return new ClubDirectoryPage(context); });
+    later(Screen::OppositionSquad, [context] { return new OppositionSquadPage(context); });
+    later(Screen::Match, [context, &settings] { return new MatchPage(context, settings); });
+    later(Screen::AfterMatchReport, [context] { return new AfterMatchReportPage(context); });
+    later(Screen::RoundResults, [context] { return new RoundResultsPage(context); });
+    later(Screen::MidweekNews, [context] { return new MidweekNewsPage(context); });
+    later(Screen::LeagueTable, [context] { return new LeagueTablePage(context); });
+    later(Screen::FixtureList, [context] { return new FixtureListPage(context); });
+    later(Screen::PastSeasons, [context] { return new PastSeasonsPage(context); });
+    later(Screen::EndOfSeason, [this, context] {
+        auto* end = new EndOfSeasonPage(context);
+        QObject::connect(end, &EndOfSeasonPage::newSeasonChosen, m_titlePage,
+                         &TitlePage::beginNewGame);
+        return end;
+    });
+
     QObject::connect(window, &MainWindow::newSeasonChosen, window, [this] {
         if (m_dialogs.confirm({QString::fromLatin1(kNewSeasonQuestion),
                                QStringLiteral("New Season"), QStringLiteral("Cancel")})) {
             beginNewSeason();
         }
     });
-
-    m_helpPage = new HelpPage;
     QObject::connect(window, &MainWindow::howToPlayChosen, window,
-                     [this] { m_window->showAside(m_helpPage); });
-    QObject::connect(m_helpPage, &HelpPage::closed, window, &MainWindow::showCurrentPage);
-    window->showAside(m_helpPage);  // built in its place, then the title page in front
+                     [this] { m_window->showAside(helpPage()); });
+}
+
+HelpPage* PageSet::helpPage() {
+    if (m_helpPage == nullptr) {
+        m_helpPage = new HelpPage;
+        QObject::connect(m_helpPage, &HelpPage::closed, m_window.get(),
+                         &MainWindow::showCurrentPage);
+    }
+    return m_helpPage;
 }
 
 PageSet::~PageSet() = default;

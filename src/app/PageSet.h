@@ -12,8 +12,8 @@ class MainWindow;
 class Navigator;
 class TitlePage;
 
-// The game's window with every page in it, each registered with the navigator, and the
-// menu's commands wired to them.
+// The game's window with the title page in it and every other page registered with the
+// navigator, to be built on its first visit; and the menu's commands wired to them.
 class PageSet {
   public:
     PageSet(Game& game, Navigator& navigator, GameSettings& settings, const QString& dataPath);
@@ -21,7 +21,8 @@ class PageSet {
 
     MainWindow* window() const { return m_window.get(); }
     TitlePage* titlePage() const { return m_titlePage; }
-    HelpPage* helpPage() const { return m_helpPage; }
+    // How to Play, built the first time it is asked for.
+    HelpPage* helpPage();
     Dialogs& dialogs() { return m_dialogs; }
 
     // The title page comes up and a new season is set up behind it.

@@ -15,6 +15,7 @@ Session::Session(Game& game, GameSettings& settings, const QString& dataPath, Sa
     QObject::connect(m_pages->titlePage(), &TitlePage::newSeasonReady, m_pages->window(),
                      [keeper] { keeper->newSeasonReady(); });
     QObject::connect(m_pages->window(), &MainWindow::closing, m_pages->window(), [this] {
+        m_pages->titlePage()->announceNewSeason();
         if (const Page* page = m_navigator.current()) {
             m_keeper->closing(page->screen());
         }
@@ -22,9 +23,13 @@ Session::Session(Game& game, GameSettings& settings, const QString& dataPath, Sa
 }
 
 void Session::start() {
-    if (!resumeKeptSeason()) {
-        m_pages->beginNewSeason();
-    }
+    // Nothing is read before the title page's first frame.
+    m_navigator.go(Screen::TitlePage);
+    m_pages->titlePage()->startWhenDrawn([this] {
+        if (!resumeKeptSeason()) {
+            m_pages->beginNewSeason();
+        }
+    });
 }
 
 bool Session::resumeKeptSeason() {
@@ -34,7 +39,6 @@ bool Session::resumeKeptSeason() {
     try {
         const save::SavedSeason saved = m_store.load();
         save::resumeSeason(m_game, saved);
-        m_navigator.go(Screen::TitlePage);
         m_pages->titlePage()->offerKeptSeason(saved.resumeAt);
         return true;
     } catch (const save::Error& error) {

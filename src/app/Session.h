@@ -17,8 +17,9 @@ class Session {
   public:
     Session(Game& game, GameSettings& settings, const QString& dataPath, SaveStore store);
 
-    // Puts the title page up. A kept season is put into the game to be gone on with; one
-    // that cannot be used is moved aside, the player is told, and a new season begins.
+    // Puts the title page up; once it has been drawn, a kept season is put into the game
+    // to be gone on with, or one that cannot be used is moved aside, the player told, and
+    // a new season begun.
     void start();
 
     PageSet& pages() { return *m_pages; }

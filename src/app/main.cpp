@@ -3,7 +3,9 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "app/BenchControl.h"
 #include "app/CommandLine.h"
 #include "app/Session.h"
 #include "app/Startup.h"
@@ -45,12 +47,6 @@ int main(int argc, char* argv[]) {
         case app::CommandLine::Action::Play:
             break;
     }
-    // The desktop's sound mixer lists the game's sounds under its own name and icon,
-    // not the sound library's.
-    if (qEnvironmentVariableIsEmpty("PULSE_PROP_OVERRIDE_application.name")) {
-        qputenv("PULSE_PROP_OVERRIDE_application.name", "Mudlarks");
-        qputenv("PULSE_PROP_OVERRIDE_application.icon_name", kAppId);
-    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mudlarks"));
     QApplication::setApplicationVersion(QString::fromLatin1(kGameVersion));
@@ -78,8 +74,6 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
-    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kAppId),
-                                                 QIcon(QDir(dataPath).filePath(pictures::Icon))));
 
     GameSettings settings;
     settings.setFixedTick(tickMillisecondsFrom(std::getenv("MUDLARKS_TICK_MS")));
@@ -87,12 +81,24 @@ int main(int argc, char* argv[]) {
     WavePlayer audio(dataPath, settings);
     Game game(random, audio);
     Session session(game, settings, dataPath, SaveStore());
+    // What the title page does without comes once it is on the screen: the sound system,
+    // and the window's icon (the icon theme holds the same picture, but looking it up
+    // there, or even reading the file, costs a good part of the first frame).
+    QObject::connect(session.pages().titlePage(), &TitlePage::firstDrawn, &audio,
+                     &WavePlayer::open);
+    QObject::connect(session.pages().titlePage(), &TitlePage::firstDrawn, &app, [dataPath] {
+        QApplication::setWindowIcon(QIcon(QDir(dataPath).filePath(pictures::Icon)));
+    });
 
     QObject::connect(session.pages().titlePage(), &TitlePage::setupFailed, &app,
                      [](const QString& message) {
                          app::reportFatal(message);
                          QCoreApplication::exit(1);
                      });
+    std::unique_ptr<BenchControl> bench;
+    if (const char* socket = std::getenv("MUDLARKS_BENCH_FD")) {
+        bench = std::make_unique<BenchControl>(std::atoi(socket), session, game);
+    }
     MainWindow* window = session.pages().window();
     window->restorePlace();
     window->show();

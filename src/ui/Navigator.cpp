@@ -16,7 +16,26 @@ void Navigator::add(Screen screen, Page* page) {
     m_pages[screen] = page;
 }
 
-Page* Navigator::page(Screen screen) const {
+void Navigator::setBuilder(Screen screen, std::function<Page*()> build) {
+    m_builders[screen] = std::move(build);
+}
+
+Page* Navigator::page(Screen screen) {
+    if (Page* built = builtPage(screen)) {
+        return built;
+    }
+    const auto builder = m_builders.find(screen);
+    if (builder == m_builders.end()) {
+        return nullptr;
+    }
+    const std::function<Page*()> build = std::move(builder->second);
+    m_builders.erase(builder);
+    Page* page = build();
+    m_pages[screen] = page;
+    return page;
+}
+
+Page* Navigator::builtPage(Screen screen) const {
     const auto found = m_pages.find(screen);
     return found == m_pages.end() ? nullptr : found->second;
 }

@@ -9,11 +9,19 @@
 class Page;
 
 // Moves the coach from screen to screen: leave the current page, then show the next,
-// which shows the game as the press that led there left it.
+// which shows the game as the press that led there left it. A page is built the first
+// time it is needed, so start-up builds only the page it shows.
 class Navigator {
   public:
+    // A page registers itself when it is built.
     void add(Screen screen, Page* page);
-    Page* page(Screen screen) const;
+    // How to build a screen's page when it is first needed.
+    void setBuilder(Screen screen, std::function<Page*()> build);
+
+    // The screen's page, built now if it has not been yet; null for a screen without one.
+    Page* page(Screen screen);
+    // The page if it has been built, otherwise null.
+    Page* builtPage(Screen screen) const;
 
     // Stays where it is when next is empty or names a screen that does not exist.
     void go(Next next);
@@ -37,5 +45,6 @@ class Navigator {
     std::function<void(Page*)> m_showPage;
     std::vector<std::function<void(Screen)>> m_arrived;
     std::map<Screen, Page*> m_pages;
+    std::map<Screen, std::function<Page*()>> m_builders;
     Page* m_current = nullptr;
 };

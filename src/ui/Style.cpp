@@ -43,8 +43,9 @@ QPalette gamePalette() {
     return palette;
 }
 
-// Every look of the game. Pages name a look with setLook(); the match page's
-// scoreboard and commentary bar are styled by their object names.
+// Every look of the game. Pages name a look with setLook(); the match page's scoreboard
+// is styled by its object name. (Its clock and the commentary bar draw themselves, in
+// the colours below the sheet.)
 const char* const kStyleSheet = R"(
     MainWindow, Page, HelpPage { background-color: #f6f1e4; }
     QPushButton {
@@ -94,17 +95,19 @@ const char* const kStyleSheet = R"(
         background-color: #14284b; border: 3px solid #0b1a33; border-radius: 10px;
     }
     QFrame[look="scorers"] QLabel { color: #cfe0ff; background: transparent; }
-    QFrame#scoreboard QLabel#clock {
-        color: #ff9f1c; background-color: #050d1c; border: 2px solid #31476f;
-        border-radius: 8px; padding: 4px 14px;
-    }
-    QLabel#commentary {
-        color: white; background-color: rgba(10, 20, 40, 200);
-        border: 2px solid rgba(255, 216, 74, 220); border-radius: 12px; padding: 10px 16px;
-    }
 )";
 
 }  // namespace
+
+ClockColours clockColours() {
+    // The scoreboard's navy (above) behind it.
+    return {QColor(0x14, 0x28, 0x4b), QColor(0x05, 0x0d, 0x1c), QColor(0x31, 0x47, 0x6f),
+            QColor(0xff, 0x9f, 0x1c)};
+}
+
+CommentaryColours commentaryColours() {
+    return {QColor(10, 20, 40, 200), QColor(255, 216, 74, 220), Qt::white};
+}
 
 void applyGameStyle(QApplication& app) {
     // The desktop's choice of typeface, at the size the pages were laid out for.

@@ -19,6 +19,23 @@ void setLook(QWidget* widget, const char* look);
 
 // The background of a row of the given role.
 QColor rowColour(RowRole role);
+
+// The match clock, which draws itself.
+struct ClockColours {
+    QColor board;  // the scoreboard behind it
+    QColor face;
+    QColor frame;
+    QColor digits;
+};
+ClockColours clockColours();
+
+// The commentary bar over the pitch, which draws itself.
+struct CommentaryColours {
+    QColor ground;  // see-through, over the pitch
+    QColor edge;
+    QColor words;
+};
+CommentaryColours commentaryColours();
 // Paints a widget's background in the colour of a role.
 void paintRow(QWidget* widget, RowRole role);
 

@@ -19,7 +19,7 @@ echo "made $(basename "$deb")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for needed in libqt6widgets6 libqt6multimedia6 libc6 qt6-qpa-plugins fonts-dejavu-core; do
+for needed in libqt6widgets6 libcanberra0 libc6 qt6-qpa-plugins fonts-dejavu-core; do
   [[ ",$depends," == *[\ ,]"$needed"[\ ,\(]* ]] || { echo "debian-package: no $needed" >&2; exit 1; }
 done
 # Every package it depends on is one this machine has, so apt can install it here.

@@ -62,7 +62,7 @@ class PageTest : public ::testing::Test {
     // Every question put to the coach, answered with answerYes.
     QStringList asked;
     bool answerYes = true;
-    Navigator navigator;
+    mutable Navigator navigator;  // looking a page up builds it
     std::unique_ptr<GameSettings> settings;
     std::unique_ptr<PageSet> pages;
     bool programEnded = false;

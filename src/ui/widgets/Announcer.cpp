@@ -16,6 +16,9 @@ void Announcer::announce(const QString& message) {
     }
     setText(message);
     setAccessibleName(message);
+    if (!QAccessible::isActive()) {
+        return;  // nobody listening: the alert need not come up
+    }
     // An alert that comes up again is read again, even when it says the same as before.
     hide();
     show();

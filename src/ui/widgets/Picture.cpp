@@ -1,5 +1,6 @@
 #include "ui/widgets/Picture.h"
 
+#include <QEvent>
 #include <QImageReader>
 #include <QPainter>
 
@@ -8,6 +9,14 @@ Picture::Picture(QWidget* parent, const QString& objectName, QSize smallest, QSi
     setObjectName(objectName);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(smallest);
+    // While the window is being dragged bigger or smaller, the picture is stretched;
+    // once it has settled it is read again, sharp, at its new size.
+    m_sharpen.setSingleShot(true);
+    m_sharpen.setInterval(150);
+    connect(&m_sharpen, &QTimer::timeout, this, [this] {
+        m_scaled = QPixmap();
+        update();
+    });
 }
 
 void Picture::setFile(const QString& path) {
@@ -15,37 +24,77 @@ void Picture::setFile(const QString& path) {
         return;
     }
     m_path = path;
-    m_read = false;
-    m_image = QImage();
+    m_reading = {};
+    m_shape = QSize();
     m_scaled = QPixmap();
     update();
 }
 
+void Picture::readAhead() {
+    if (m_scaled.isNull() && !m_reading.valid()) {
+        m_reading =
+            std::async(std::launch::async, [path = m_path] { return QImageReader(path).read(); });
+    }
+}
+
+void Picture::setOpaque() {
+    m_opaque = true;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool Picture::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (m_opaque && (event->type() == QEvent::Polish || event->type() == QEvent::Show)) {
+        setAttribute(Qt::WA_OpaquePaintEvent);  // polishing takes the mark off
+    }
+    return handled;
+}
+
 QRect Picture::pictureRect() const {
-    const QSize shape = m_image.isNull() ? m_natural : m_image.size();
+    const QSize shape = m_shape.isValid() ? m_shape : m_natural;
     const QSize fitted = shape.scaled(size(), Qt::KeepAspectRatio);
     QRect rect(QPoint(), fitted);
     rect.moveCenter(this->rect().center());
     return rect;
 }
 
+void Picture::scaleFromFile(QSize pixels) {
+    const QImage image = m_reading.valid() ? m_reading.get() : QImageReader(m_path).read();
+    m_scaled = image.isNull() ? QPixmap()
+                              : QPixmap::fromImage(image.scaled(pixels, Qt::IgnoreAspectRatio,
+                                                                Qt::SmoothTransformation));
+}
+
 void Picture::paintEvent(QPaintEvent*) {
-    if (!m_read) {
-        m_read = true;
-        QImageReader reader(m_path);
-        m_image = reader.read();
-    }
-    if (m_image.isNull()) {
-        return;
+    if (!m_shape.isValid() && !m_path.isEmpty()) {
+        m_shape = QImageReader(m_path).size();  // from the file's header alone
     }
     const QRect target = pictureRect();
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = target.size() * ratio;
-    if (m_scaled.size() != pixels) {
-        m_scaled = QPixmap::fromImage(
-            m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        m_scaled.setDevicePixelRatio(ratio);
+    if (m_scaled.isNull()) {
+        scaleFromFile(pixels);
+    } else if (m_scaled.size() != pixels) {
+        m_sharpen.start();  // stretched until the size settles
     }
+
     QPainter painter(this);
-    painter.drawPixmap(target.topLeft(), m_scaled);
+    if (m_opaque) {
+        const QRegion around = QRegion(rect()).subtracted(m_scaled.isNull() ? QRect() : target);
+        for (const QRect& part : around) {
+            painter.fillRect(part, palette().color(QPalette::Window));
+        }
+    }
+    if (m_scaled.isNull()) {
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, m_scaled);
+}
+
+void Picture::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Read again when the page comes back: a page out of sight keeps no pictures.
+    m_scaled = QPixmap();
+    m_sharpen.stop();
 }

@@ -2,11 +2,14 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
+#include <future>
 
 // A picture that fills the room it is given, keeping its shape: it grows with the window
 // and shrinks on a small screen. The file is read when the picture is first drawn, and
-// drawn at the size it is shown.
+// only the picture at the size it is shown is kept: not the file's full size, and nothing
+// at all while its page is not shown.
 class Picture final : public QWidget {
     Q_OBJECT
 
@@ -15,6 +18,13 @@ class Picture final : public QWidget {
     Picture(QWidget* parent, const QString& objectName, QSize smallest, QSize natural);
 
     void setFile(const QString& path);
+    // Starts reading the file at once, on another core, for a picture that is in the
+    // very first frame.
+    void readAhead();
+    // Draws the page's ground around the picture too, so that a widget laid over it can
+    // change without the page behind being drawn again.
+    void setOpaque();
+
     // The rectangle the picture takes inside the widget.
     QRect pictureRect() const;
 
@@ -23,13 +33,20 @@ class Picture final : public QWidget {
     bool hasHeightForWidth() const override { return false; }
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
+    // The picture at the size it is shown, from the file.
+    void scaleFromFile(QSize pixels);
+
     QString m_path;
-    QImage m_image;
-    bool m_read = false;
-    QPixmap m_scaled;
+    std::future<QImage> m_reading;
+    QSize m_shape;     // the file's size, once known
+    QPixmap m_scaled;  // what is shown
+    QTimer m_sharpen;  // after a resize, the picture is read again at the new size
     QSize m_smallest;
     QSize m_natural;
+    bool m_opaque = false;
 };

@@ -18,8 +18,10 @@ TEST_F(GamePages, TitlePageWaitsForTheSetUpThenLeadsToTheMainMenu) {
     EXPECT_EQ(textOf(Screen::TitlePage, "continueButton"), "Please Wait . . .");
     EXPECT_FALSE(control(Screen::TitlePage, "continueButton")->isEnabled());
 
-    QCoreApplication::processEvents();
-    EXPECT_EQ(textOf(Screen::TitlePage, "continueButton"), "Continue");
+    // The set-up waits for "Please Wait . . ." to be drawn.
+    EXPECT_EQ(test.state().seasonDay, 0);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return textOf(Screen::TitlePage, "continueButton") == "Continue"; }));
     EXPECT_EQ(test.state().seasonDay, 7);
 
     click(Screen::TitlePage, "continueButton");

@@ -128,7 +128,8 @@ TEST_F(KeptSeason, WithoutAKeptSeasonTheTitlePageIsAsItWas) {
     EXPECT_FALSE(r.button(Screen::TitlePage, "newSeasonButton")->isVisible());
     r.waitUntilReady();
     EXPECT_FALSE(r.button(Screen::TitlePage, "newSeasonButton")->isVisible());
-    EXPECT_TRUE(QFile::exists(savePath()));  // the new season is kept at once
+    // The new season is kept once "Continue" is on the screen.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(savePath()); }));
     EXPECT_TRUE(r.told.isEmpty());
 }
 
@@ -275,6 +276,7 @@ TEST_F(KeptSeason, AnUnusableSaveIsKeptAsideAndANewSeasonBegins) {
         file.close();
 
         ProgramRun& r = startWithoutWaiting();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !r.told.isEmpty(); }));
         ASSERT_EQ(r.told.size(), 1);
         EXPECT_TRUE(r.told.front().contains(QString::fromLatin1(c.says)))
             << r.told.front().toStdString();
@@ -288,9 +290,10 @@ TEST_F(KeptSeason, AnUnusableSaveIsKeptAsideAndANewSeasonBegins) {
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), c.content);
 
-        EXPECT_EQ(r.caption(Screen::TitlePage, "continueButton"), "Please Wait . . .");
         r.waitUntilReady();
         EXPECT_EQ(r.game.state.round, 1);
+        // The new season is kept once "Continue" is on the screen.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(savePath()); }));
         EXPECT_NO_THROW(SaveStore(folder.path()).load());
     }
 }

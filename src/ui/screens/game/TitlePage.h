@@ -8,8 +8,8 @@
 class Picture;
 class QPushButton;
 
-// The title page: a new season is set up once the page has been drawn, or a kept season
-// waits to be gone on with; then the coach goes in.
+// The title page: "Please Wait . . ." is drawn first, then a new season is set up or a
+// kept season is offered; then the coach goes in.
 class TitlePage final : public Page {
     Q_OBJECT
 
@@ -21,22 +21,37 @@ class TitlePage final : public Page {
     // The kept season is in the game: Continue goes on from where it was left, New
     // Season starts again once the coach has said yes.
     void offerKeptSeason(Screen resumeAt);
+    // Shows "Please Wait . . ." and runs the step once that has been drawn.
+    void startWhenDrawn(std::function<void()> step);
+    // Says that a new season is ready, if it has been set up and not yet said: once
+    // "Continue" is on the screen, or at once when the window is closing.
+    void announceNewSeason();
 
   signals:
+    // The page has been drawn for the first time: what the title page does not need can
+    // be made ready now.
+    void firstDrawn();
+    // A new season has been set up, and the coach can see he may go in.
     void newSeasonReady();
     // The squad data file could not be used; the message names the file and the fault.
     void setupFailed(const QString& message);
 
   protected:
     void showView() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Runs a step of getting ready once the page has been drawn; a squad data file that
-    // cannot be used stops it.
+    // Runs a step of getting ready once "Please Wait . . ." has been drawn; a squad data
+    // file that cannot be used stops it.
     void whenDrawn(std::function<void()> step);
+    void runSoon(std::function<void()> step);
 
     TitleScreen m_title;
     Picture* m_picture = nullptr;
     QPushButton* m_continue = nullptr;
     QPushButton* m_newSeason = nullptr;
+    std::function<void()> m_pending;  // waits for the page to be drawn
+    bool m_waitingDrawn = false;      // "Please Wait . . ." is on the screen
+    bool m_drawnOnce = false;
+    bool m_newSeasonShown = true;
 };

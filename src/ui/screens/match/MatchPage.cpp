@@ -1,6 +1,7 @@
 #include "ui/screens/match/MatchPage.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +16,8 @@
 #include "ui/Settings.h"
 #include "ui/Style.h"
 #include "ui/widgets/Announcer.h"
+#include "ui/widgets/ClockFace.h"
+#include "ui/widgets/CommentaryBar.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Picture.h"
 
@@ -69,13 +72,22 @@ MatchPage::MatchPage(const PageContext& context, GameSettings& settings)
     m_homeGoal->setContentsMargins(0, 0, QFontMetrics(digits).horizontalAdvance(QLatin1Char(' ')),
                                    0);
     m_awayGoal->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A goal changes the digits, not the board: at sizes of their own they leave the page
+    // where it is.
+    for (QLabel* goal : {m_homeGoal, m_awayGoal}) {
+        const QMargins margins = goal->contentsMargins();
+        goal->setFixedSize(goal->minimumWidth() + margins.left() + margins.right(),
+                           QFontMetrics(digits).height() + margins.top() + margins.bottom());
+    }
     QLabel* dash = ui::plainLabel(board, QStringLiteral("scoreDash"), QStringLiteral("-"));
     dash->setFont(ui::headingFont(ui::screenPointSize(22)));
     dash->setAlignment(Qt::AlignCenter);
 
-    m_clock = ui::plainLabel(board, QStringLiteral("clock"));
+    m_clock = new ClockFace(board);
     m_clock->setFont(ui::monoFont(ui::screenPointSize(11), true));
     m_clock->setAlignment(Qt::AlignCenter);
+    // The clock changes every second: at a size of its own it never moves the page about.
+    m_clock->setFixedSize(m_clock->sizeFor(QStringLiteral("Time: 00 Min")));
 
     auto* boardLayout = new QGridLayout(board);
     boardLayout->setContentsMargins(18, 8, 18, 10);
@@ -100,8 +112,8 @@ MatchPage::MatchPage(const PageContext& context, GameSettings& settings)
         lines->setFont(ui::monoFont(ui::screenPointSize(8)));
         lines->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const QFontMetrics metrics(lines->font());
-        lines->setMinimumSize(metrics.horizontalAdvance(QStringLiteral("M").repeated(23)),
-                              metrics.lineSpacing() * kScorerLines);
+        lines->setFixedSize(metrics.horizontalAdvance(QStringLiteral("M").repeated(23)),
+                            metrics.lineSpacing() * kScorerLines);
         auto* layout = new QVBoxLayout(panel);
         layout->setContentsMargins(10, 8, 10, 8);
         layout->addWidget(lines);
@@ -115,17 +127,19 @@ MatchPage::MatchPage(const PageContext& context, GameSettings& settings)
     m_pitch = new Picture(this, QStringLiteral("pitch"), QSize(320, 200), kPitchSize);
     m_pitch->setAccessibleName(QStringLiteral("The pitch"));
     m_pitch->setFile(ui::picturePath(dataPath(), m_match.view().pitchPicture));
-    m_commentary = ui::plainLabel(this, QStringLiteral("commentary"));
+    m_pitch->setOpaque();
+    // Laid over the pitch by hand rather than by a layout: a line coming or going then
+    // redraws the bar and nothing else.
+    m_commentary = new CommentaryBar(m_pitch);
     m_commentary->setFont(ui::headingFont(ui::screenPointSize(12)));
-    m_commentary->setAlignment(Qt::AlignCenter);
-    m_commentary->setWordWrap(true);
+    m_commentary->hide();
+    m_pitch->installEventFilter(this);
 
     auto* pitchArea = new QGridLayout;
     pitchArea->setContentsMargins(0, 0, 0, 0);
     pitchArea->setHorizontalSpacing(12);
     pitchArea->addWidget(homePanel, 0, 0);
     pitchArea->addWidget(m_pitch, 0, 1);
-    pitchArea->addWidget(m_commentary, 0, 1, Qt::AlignCenter);
     pitchArea->addWidget(awayPanel, 0, 2);
     pitchArea->setColumnStretch(1, 1);
 
@@ -197,31 +211,46 @@ void MatchPage::showSpeed() {
 
 void MatchPage::tick() {
     m_match.tick();
-    refresh();
+    showView();  // no caption changes with the clock, so the access keys stand
     schedule();
 }
 
 void MatchPage::showView() {
     const MatchView view = m_match.view();
     announceChanges(view);
-    m_homeTeam->setText(ui::toQt(view.homeTeam));
-    m_homeGoal->setText(ui::toQt(view.homeGoal));
-    m_awayTeam->setText(ui::toQt(view.awayTeam));
-    m_awayGoal->setText(ui::toQt(view.awayGoal));
-    m_homeScorers->setText(scorerLines(view.homeScorers));
-    m_awayScorers->setText(scorerLines(view.awayScorers));
-    m_clock->setText(ui::toQt(view.clock));
-    m_pitchType->setText(ui::toQt(view.pitch));
-    m_commentary->setText(ui::toQt(view.commentary));
-    m_commentary->setVisible(!view.commentary.empty());
+    // Every second runs through here: only what has changed is touched, so a second
+    // with nothing new costs next to nothing.
+    const bool all = !m_viewShown;
+    const auto show = [all](QLabel* label, const std::string& now, const std::string& before,
+                            const QString& text) {
+        if (all || now != before) {
+            label->setText(text);
+        }
+    };
+    const MatchView& was = m_shown;
+    show(m_homeTeam, view.homeTeam, was.homeTeam, ui::toQt(view.homeTeam));
+    show(m_homeGoal, view.homeGoal, was.homeGoal, ui::toQt(view.homeGoal));
+    show(m_awayTeam, view.awayTeam, was.awayTeam, ui::toQt(view.awayTeam));
+    show(m_awayGoal, view.awayGoal, was.awayGoal, ui::toQt(view.awayGoal));
+    show(m_homeScorers, view.homeScorers, was.homeScorers, scorerLines(view.homeScorers));
+    show(m_awayScorers, view.awayScorers, was.awayScorers, scorerLines(view.awayScorers));
+    show(m_clock, view.clock, was.clock, ui::toQt(view.clock));
+    show(m_pitchType, view.pitch, was.pitch, ui::toQt(view.pitch));
+    show(m_commentary, view.commentary, was.commentary, ui::toQt(view.commentary));
+    if (m_commentary->isHidden() != view.commentary.empty()) {
+        m_commentary->setVisible(!view.commentary.empty());
+    }
     m_go->setEnabled(view.goEnabled);
     m_subs->setEnabled(view.subsEnabled);
-    m_scoreboard->setAccessibleName(ui::toQt(view.score + ", " + view.clock));
+    if (all || view.score != was.score || view.clock != was.clock) {
+        m_scoreboard->setAccessibleName(ui::toQt(view.score + ", " + view.clock));
+    }
     // When the match stops for the coach, the keyboard is on the button that goes on.
-    if (view.goEnabled && !m_shown.goEnabled && isVisible()) {
+    if (view.goEnabled && !was.goEnabled && isVisible()) {
         m_go->setFocus(Qt::OtherFocusReason);
     }
     m_shown = view;
+    m_viewShown = true;
 }
 
 void MatchPage::announceChanges(const MatchView& view) {
@@ -233,10 +262,18 @@ void MatchPage::announceChanges(const MatchView& view) {
     }
 }
 
-void MatchPage::resizeEvent(QResizeEvent* event) {
-    Page::resizeEvent(event);
-    // The commentary bar spans the pitch, however big the pitch is drawn.
-    m_commentary->setFixedWidth(std::max(280, m_pitch->pictureRect().width() - 40));
+bool MatchPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pitch && event->type() == QEvent::Resize) {
+        // The commentary bar spans the pitch, however big the pitch is drawn, with room
+        // for the longest line at that width.
+        const QRect pitch = m_pitch->pictureRect();
+        const int width = std::max(280, pitch.width() - 40);
+        const int lines = width >= 400 ? 2 : 3;
+        QRect bar(0, 0, width, lines * QFontMetrics(m_commentary->font()).lineSpacing() + 24);
+        bar.moveCenter(pitch.center());
+        m_commentary->setGeometry(bar);
+    }
+    return Page::eventFilter(watched, event);
 }
 
 void MatchPage::showEvent(QShowEvent* event) {

@@ -4,6 +4,8 @@
 #include "ui/Page.h"
 
 class Announcer;
+class ClockFace;
+class CommentaryBar;
 class GameSettings;
 class Picture;
 class QComboBox;
@@ -30,7 +32,7 @@ class MatchPage final : public Page {
     void showView() override;
     // The match only runs while the coach can see it (not behind the help).
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
   private:
@@ -45,6 +47,7 @@ class MatchPage final : public Page {
     Announcer* m_announcer = nullptr;
     QFrame* m_scoreboard = nullptr;
     MatchView m_shown;  // what was on the page before, to tell what changed
+    bool m_viewShown = false;
     QTimer* m_ticker = nullptr;
     QLabel* m_homeTeam = nullptr;
     QLabel* m_homeGoal = nullptr;
@@ -52,10 +55,10 @@ class MatchPage final : public Page {
     QLabel* m_awayGoal = nullptr;
     QLabel* m_homeScorers = nullptr;
     QLabel* m_awayScorers = nullptr;
-    QLabel* m_clock = nullptr;
+    ClockFace* m_clock = nullptr;
     Picture* m_pitch = nullptr;
     QLabel* m_pitchType = nullptr;
-    QLabel* m_commentary = nullptr;
+    CommentaryBar* m_commentary = nullptr;
     QPushButton* m_go = nullptr;
     QPushButton* m_subs = nullptr;
 };
