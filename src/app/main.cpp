@@ -12,6 +12,7 @@
 #include "app/TickLength.h"
 #include "core/game/Game.h"
 #include "core/game/PictureFiles.h"
+#include "core/game/Text.h"
 #include "core/game/Version.h"
 #include "ui/Accessibility.h"
 #include "ui/DataDirectory.h"
@@ -65,12 +66,14 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     } else {
-        const QString programDirectory = QCoreApplication::applicationDirPath();
-        dataPath = ui::findDataDirectory(programDirectory);
+        const std::filesystem::path programFolder = ui::programFolder();
+        const std::filesystem::path found = ui::findDataDirectory(programFolder);
+        dataPath = found.empty() ? QString() : ui::usableDataDirectory(found);
         if (dataPath.isEmpty()) {
+            const std::string shown = text::visible((programFolder / "data").string());
             app::reportFatal(QStringLiteral("%1: the data folder is missing; it belongs beside "
                                             "the program.")
-                                 .arg(QDir(programDirectory).filePath(QStringLiteral("data"))));
+                                 .arg(QString::fromStdString(shown)));
             return 1;
         }
     }

@@ -13,6 +13,7 @@
 #include "core/game/Version.h"
 #include "ui/Navigator.h"
 #include "ui/Page.h"
+#include "ui/PressGuard.h"
 #include "ui/WindowPlace.h"
 
 namespace {
@@ -29,6 +30,8 @@ MainWindow::MainWindow(Navigator& navigator) : m_navigator(navigator) {
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("pages"));
     setCentralWidget(m_stack);
+    auto* guard = new PressGuard(m_stack);
+    connect(m_stack, &QStackedWidget::currentChanged, guard, [guard] { guard->pageChanged(); });
     setMinimumSize(minimumWindowSize(QGuiApplication::primaryScreen()));
     buildMenus();
 }

@@ -35,6 +35,7 @@ class Page : public QWidget {
     void leave();
     // Puts the keyboard on the button that leads on, once the page is in front.
     void focusFirst();
+    QAbstractButton* leadingButton() const { return m_leading; }
 
   protected:
     // The screen comes up afresh: a refusal it showed last time is gone.

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include "core/game/NewGame.h"
 #include "core/game/SquadFile.h"
@@ -18,8 +20,10 @@ struct ProgramRun {
     std::string output;
 };
 
-ProgramRun runProgramIn(const TempDir& dir, const std::string& arguments = {}) {
-    const auto program = dir.path() / "mudlarks";
+// The program copied into folder and run there, with dir as its home.
+ProgramRun runProgramAt(const std::filesystem::path& folder, const TempDir& dir,
+                        const std::string& arguments = {}) {
+    const auto program = folder / "mudlarks";
     std::filesystem::copy_file(MUDLARKS_PROGRAM, program,
                                std::filesystem::copy_options::overwrite_existing);
     // The player's own settings and kept season are never touched: the run has a home of
@@ -40,6 +44,10 @@ ProgramRun runProgramIn(const TempDir& dir, const std::string& arguments = {}) {
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+ProgramRun runProgramIn(const TempDir& dir, const std::string& arguments = {}) {
+    return runProgramAt(dir.path(), dir, arguments);
 }
 
 TEST(Startup, WithoutADataFolderTheProgramStopsAndSaysWhere) {
@@ -119,6 +127,51 @@ TEST(Startup, AGivenDataFolderIsCheckedLikeTheBuiltInOne) {
         runProgramIn(dir, "--data-dir '" + (dir.path() / "empty").string() + "'");
     EXPECT_EQ(empty.exitCode, 1);
     EXPECT_NE(empty.output.find("missing"), std::string::npos) << empty.output;
+}
+
+TEST(Startup, AProgramFolderWhoseNameIsNotUtf8FindsItsData) {
+    // A folder named on an older system, in Latin-1: the data beside the program is found
+    // (its squad file's own fault is told), and the byte that is not UTF-8 shows as a code.
+    TempDir dir;
+    const std::filesystem::path folder = dir.path() / "M\xfcller";
+    std::filesystem::create_directory(folder);
+    dir.write("M\xfcller/data/sl.pxd", "");
+    const ProgramRun run = runProgramAt(folder, dir);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(std::filesystem::canonical(dir.path()).string() +
+                              "/M\\xfcller/data/sl.pxd: the squad data file is empty."),
+              std::string::npos)
+        << run.output;
+}
+
+TEST(Startup, DamagedSoundsNeverKeepTheProgramFromEnding) {
+    // Sounds are opened once the title page is up; a missing squad file then ends the
+    // program, whatever shape its wave files are in.
+    std::ifstream wave(sourceDataDirectory() / "miss2.wav", std::ios::binary);
+    const std::string real((std::istreambuf_iterator<char>(wave)), {});
+    std::string claimsFourGiB = real.substr(0, 44);
+    claimsFourGiB.replace(40, 4, "\xff\xff\xff\xff");
+    const struct {
+        const char* shape;
+        std::string content;
+    } damaged[] = {
+        {"empty", ""},
+        {"only RIFF", "RIFF"},
+        {"a header only", real.substr(0, 44)},
+        {"the first half", real.substr(0, real.size() / 2)},
+        {"a header claiming 4 GiB", claimsFourGiB},
+    };
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.shape);
+        TempDir dir;
+        for (const char* cue : {"ding.wav", "goal1.wav", "goal2.wav", "miss1.wav", "miss2.wav",
+                                "miss3.wav", "wding.wav"}) {
+            dir.write(std::string("data/") + cue, d.content);
+        }
+        const ProgramRun run = runProgramIn(dir);
+        EXPECT_EQ(run.exitCode, 1) << run.output;  // 124 when it had to be stopped
+        EXPECT_NE(run.output.find("missing"), std::string::npos) << run.output;
+    }
 }
 
 TEST(Startup, AKeptSeasonDoesNotHideABadSquadFile) {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "core/game/SquadFile.h"
 #include "support/PageFixture.h"
 #include "ui/MainWindow.h"
 #include "ui/screens/match/MatchPage.h"
@@ -43,6 +44,29 @@ class FitsSmallWindow : public PageTest {
 TEST_F(FitsSmallWindow, EveryPageFitsASmallLaptop) {
     startAtMainMenu();
     test.state().chosenTrialist = 1;
+    expectEveryPageFits(QSize(1000, 560));
+}
+
+TEST_F(FitsSmallWindow, LongTextsNeverWidenAPage) {
+    // Names far longer than the squad data file allows, and every other text of a lad
+    // as long as it allows: each is cut short on the page, never widening it.
+    startAtMainMenu();
+    test.state().chosenTrialist = 1;
+    const std::string longName(1000, 'W');
+    const std::string longest(squadfile::kLongestValue, 'W');
+    const auto lengthen = [&](auto& record) {
+        for (std::string* text : recordFields(record)) {
+            *text = longest;
+        }
+        record.name = longName;
+    };
+    for (int slot = 1; slot <= kSquadSize; ++slot) {
+        lengthen(test.state().squad[slot]);
+        lengthen(test.state().opposition[slot]);
+    }
+    for (int t = 1; t <= kTrialistCount; ++t) {
+        lengthen(test.state().trialists[t]);
+    }
     expectEveryPageFits(QSize(1000, 560));
 }
 

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
+#include <limits>
 
 #include "core/game/NewGame.h"
 #include "support/PageFixture.h"
@@ -65,6 +66,38 @@ TEST_F(MainWindowPages, AWholeWeekIsPlayedInTheOneWindow) {
     expectShown(Screen::MainMenu);
     EXPECT_EQ(test.state().round, 2);
     EXPECT_FALSE(programEnded);
+}
+
+TEST_F(MainWindowPages, ADoubleClickOnALeadingButtonNeverSkipsAPage) {
+    // The second click of a double click lands where the first one was, on the page the
+    // first click brought up; it belongs to the first.
+    const auto doubleClickTheLeadingButton = [this](Screen next) {
+        QAbstractButton* leading = current()->leadingButton();
+        ASSERT_NE(leading, nullptr);
+        SCOPED_TRACE(leading->objectName().toStdString());
+        const QPoint at = leading->mapTo(window(), leading->rect().center());
+        QTest::mouseDClick(window()->windowHandle(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(current(), page(next));
+    };
+    startAtMainMenu();
+    doubleClickTheLeadingButton(Screen::LineUp);
+    doubleClickTheLeadingButton(Screen::Match);
+    click(Screen::Match, QStringLiteral("goButton"));
+    runMatchUntil([&] { return matchPage()->match().isOver(); });
+    doubleClickTheLeadingButton(Screen::AfterMatchReport);
+    doubleClickTheLeadingButton(Screen::RoundResults);
+    doubleClickTheLeadingButton(Screen::MidweekNews);
+    doubleClickTheLeadingButton(Screen::MainMenu);
+    // A click once that moment is over counts as ever.
+    auto* theLads = control<QAbstractButton>(Screen::MainMenu, QStringLiteral("theLadsButton"));
+    const QPointF at = theLads->rect().center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, theLads->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+        event.setTimestamp(std::numeric_limits<quint64>::max() / 2);
+        QApplication::sendEvent(theLads, &event);
+    }
+    EXPECT_EQ(current(), page(Screen::Squad));
 }
 
 TEST_F(MainWindowPages, TheTitlePageKeepsItsCaption) {

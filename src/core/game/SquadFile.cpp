@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/game/GameState.h"
+#include "core/game/Text.h"
 
 namespace squadfile {
 
@@ -14,12 +15,19 @@ namespace {
 // Far more than any squad needs; a bigger file is not a squad data file.
 constexpr std::uintmax_t kMaxFileSize = 16u * 1024u * 1024u;
 
+// The file's full name, fit to quote: the program may be working inside its data folder.
+std::string shown(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(file, ec);
+    return text::visible((ec ? file : full.lexically_normal()).string());
+}
+
 std::string readFirstLine(const std::filesystem::path& file) {
-    const std::string name = file.string();
+    const std::string name = shown(file);
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
     if (ec || !std::filesystem::exists(status)) {
-        throw Error(name + ": the squad data file is missing.");
+        throw Error(unreachable(file, ec));
     }
     if (std::filesystem::is_directory(status)) {
         throw Error(name + ": this is a folder, not the squad data file.");
@@ -49,7 +57,55 @@ std::string readFirstLine(const std::filesystem::path& file) {
     return line;
 }
 
+// Which value of the squad data a decoded line holds, counting from 0, for messages.
+std::string describeLine(std::size_t index) {
+    static constexpr const char* kLadFields[kLadRecordFields] = {
+        "name",    "age",      "position", "birthplace", "nickname",         "speed",   "agility",
+        "stamina", "hardness", "bottle",   "influence",  "shooting",         "keeping", "heading",
+        "skill",   "tackling", "passing",  "picture",    "prospects picture"};
+    static constexpr const char* kOppositionFields[kOppositionRecordFields] = {
+        "name", "age", "position", "played", "scored"};
+    const std::size_t ladLines = kLadRecordFields * (kTrialistCount + kSquadSize);
+    std::string whose;
+    if (index < kLadRecordFields * static_cast<std::size_t>(kTrialistCount)) {
+        whose = "trialist " + std::to_string(index / kLadRecordFields + 1) + "'s " +
+                kLadFields[index % kLadRecordFields];
+    } else if (index < ladLines) {
+        const std::size_t own = index - kLadRecordFields * kTrialistCount;
+        whose = "squad lad " + std::to_string(own / kLadRecordFields + 1) + "'s " +
+                kLadFields[own % kLadRecordFields];
+    } else {
+        const std::size_t opposing = index - ladLines;
+        whose = "opposition lad " + std::to_string(opposing / kOppositionRecordFields + 1) + "'s " +
+                kOppositionFields[opposing % kOppositionRecordFields];
+    }
+    return "line " + std::to_string(index + 1) + " (" + whose + ")";
+}
+
 }  // namespace
+
+std::string unreachable(const std::filesystem::path& file, std::error_code error) {
+    const std::string name = shown(file);
+    if (!error || error == std::errc::no_such_file_or_directory) {
+        return name + ": the squad data file is missing.";
+    }
+    if (error == std::errc::too_many_symbolic_link_levels) {
+        return name +
+               ": the squad data file cannot be reached: its links lead round in a "
+               "loop.";
+    }
+    if (error == std::errc::permission_denied) {
+        return name +
+               ": the squad data file cannot be reached: a folder on the way to it "
+               "may not be searched (no permission).";
+    }
+    if (error == std::errc::not_a_directory) {
+        return name +
+               ": the squad data file cannot be reached: something on the way to it "
+               "is a file, not a folder.";
+    }
+    return name + ": the squad data file cannot be reached (" + error.message() + ").";
+}
 
 std::string encode(std::string_view text) {
     std::string out;
@@ -71,7 +127,7 @@ std::string decode(std::string_view line) {
         for (char c : group) {
             if (c < '0' || c > '9') {
                 throw Error("character group " + std::to_string(k / 3 + 1) + " (\"" +
-                            std::string(group) + "\") is not a decimal number");
+                            text::visible(group) + "\") is not a decimal number");
             }
             code = code * 10 + (c - '0');
         }
@@ -109,11 +165,19 @@ void load(const std::filesystem::path& file, GameState& state) {
     try {
         lines = splitLines(decode(line));
     } catch (const Error& e) {
-        throw Error(file.string() + ": " + e.what() + ".");
+        throw Error(shown(file) + ": " + e.what() + ".");
     }
     if (lines.size() < static_cast<std::size_t>(kLineCount)) {
-        throw Error(file.string() + ": the squad data decodes to " + std::to_string(lines.size()) +
-                    " lines, but " + std::to_string(kLineCount) + " are needed.");
+        throw Error(shown(file) + ": the squad data decodes to " + std::to_string(lines.size()) +
+                    (lines.size() == 1 ? " line" : " lines") + ", but " +
+                    std::to_string(kLineCount) + " are needed.");
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kLineCount); ++i) {
+        if (lines[i].size() > kLongestValue) {
+            throw Error(shown(file) + ": " + describeLine(i) + " is " +
+                        std::to_string(lines[i].size()) + " characters long; no value may be " +
+                        "longer than " + std::to_string(kLongestValue) + ".");
+        }
     }
 
     std::size_t next = 0;

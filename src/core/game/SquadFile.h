@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 struct GameState;
@@ -13,6 +14,9 @@ struct GameState;
 namespace squadfile {
 
 inline constexpr int kLineCount = 497;
+// No value (a name, a rating, a picture's file name) is longer than this: a longer one
+// would be cut short on every page it is shown on.
+inline constexpr std::size_t kLongestValue = 40;
 inline constexpr const char* kFileName = "sl.pxd";
 
 // A squad data file that cannot be used; the message names the file and the fault.
@@ -32,7 +36,12 @@ std::string decode(std::string_view line);
 std::vector<std::string> splitLines(std::string_view text);
 
 // Reads the file and fills the trialists, the own squad and the opposition squad.
-// Throws Error naming the file when it is missing, unreadable or malformed.
+// Throws Error naming the file when it is missing, unreadable or malformed; the name and
+// any bad bytes quoted are shown as visible codes.
 void load(const std::filesystem::path& file, GameState& state);
+
+// Why a file that could not be looked at is out of reach, for the start-up message:
+// missing, behind a loop of links, in a folder that may not be searched, ...
+std::string unreachable(const std::filesystem::path& file, std::error_code error);
 
 }  // namespace squadfile

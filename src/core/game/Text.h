@@ -28,4 +28,9 @@ std::string ordinal(int n);
 std::string trimmedRight(std::string_view s);
 std::string upper(std::string_view s);
 
+// Bytes fit to quote in a message, on a terminal as in a window: printable UTF-8 stands
+// as it is; control bytes, invisible marks (a byte-order mark, zero-width spaces) and
+// bytes that are not UTF-8 are shown as codes ("\x00", "\x1b", "\xef\xbb\xbf").
+std::string visible(std::string_view bytes);
+
 }  // namespace text

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Style.h"
+#include "ui/widgets/FittingLabel.h"
 
 namespace ui {
 
@@ -16,7 +17,7 @@ QVBoxLayout* pageLayout(QWidget* page) {
 }
 
 QLabel* plainLabel(QWidget* parent, const QString& objectName, const QString& text) {
-    auto* label = new QLabel(parent);
+    auto* label = new FittingLabel(parent);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);

@@ -11,7 +11,7 @@ namespace {
 const QString kSlotMime = QStringLiteral("application/x-mudlarks-slot");
 }
 
-SlotLabel::SlotLabel(int slot, QWidget* parent) : QLabel(parent), m_slot(slot) {
+SlotLabel::SlotLabel(int slot, QWidget* parent) : FittingLabel(parent), m_slot(slot) {
     setAcceptDrops(true);
     setCursor(Qt::OpenHandCursor);
     setTextFormat(Qt::PlainText);

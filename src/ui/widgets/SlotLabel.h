@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QLabel>
 #include <QPoint>
+#include "ui/widgets/FittingLabel.h"
 
 class QMimeData;
 
@@ -10,7 +10,7 @@ class QMimeData;
 // label reports both slots (the slot is read from the drag's data, never from the widget
 // that started it, so drops from anywhere are judged by what they carry); with the
 // keyboard, the name takes focus and Space or Enter chooses it.
-class SlotLabel final : public QLabel {
+class SlotLabel final : public FittingLabel {
     Q_OBJECT
 
   public:

@@ -90,14 +90,32 @@ TEST_P(SquadFileFaults, StopWithAMessageNamingFileAndFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SquadFileFaults,
-    ::testing::Values(BadFile{"an empty file", "", "empty"},
-                      BadFile{"a letter in a group",
-                              squadfile::encode(numberedLines(497)).replace(30, 1, "x"),
-                              "group 11 (\"x13\") is not a decimal number"},
-                      BadFile{"a blank in a group", "065 66067", "group 2"},
-                      BadFile{"a code above 255", "065256", "code 256, above 255"},
-                      BadFile{"too few lines", squadfile::encode(numberedLines(496)),
-                              "decodes to 496 lines, but 497 are needed"}),
+    ::testing::Values(
+        BadFile{"an empty file", "", "empty"},
+        BadFile{"a letter in a group", squadfile::encode(numberedLines(497)).replace(30, 1, "x"),
+                "group 11 (\"x13\") is not a decimal number"},
+        BadFile{"a blank in a group", "065 66067", "group 2"},
+        BadFile{"a code above 255", "065256", "code 256, above 255"},
+        BadFile{"too few lines", squadfile::encode(numberedLines(496)),
+                "decodes to 496 lines, but 497 are needed"},
+        BadFile{"a single line", squadfile::encode("alone"),
+                "decodes to 1 line, but 497 are needed"},
+        // Bad bytes are quoted as codes: a NUL would end the message, an
+        // escape would steer the terminal, a byte-order mark shows nothing.
+        BadFile{"a NUL", std::string("065\0\0\0", 6), "(\"\\x00\\x00\\x00\")"},
+        BadFile{"an escape", "\x1b[2J", "(\"\\x1b[2\")"},
+        BadFile{"a byte-order mark",
+                "\xef\xbb\xbf"
+                "065",
+                "group 1 (\"\\xef\\xbb\\xbf\") is not"},
+        BadFile{"a name too long",
+                squadfile::encode(numberedLines(497).replace(
+                    0, 2, std::string(squadfile::kLongestValue + 1, 'A'))),
+                "line 1 (trialist 1's name) is 41 characters long; no value "
+                "may be longer than 40"},
+        BadFile{"an opposition figure too long",
+                squadfile::encode(numberedLines(497) + std::string(squadfile::kLongestValue, '9')),
+                "line 497 (opposition lad 12's scored) is 44 characters"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(SquadFileLoad, MissingFileAndFolderInItsPlaceAreNamed) {
@@ -119,6 +137,51 @@ TEST(SquadFileLoad, MissingFileAndFolderInItsPlaceAreNamed) {
         FAIL() << "a folder was read as the squad file";
     } catch (const squadfile::Error& e) {
         EXPECT_NE(std::string(e.what()).find("folder"), std::string::npos) << e.what();
+    }
+}
+
+TEST(SquadFileLoad, AValueAsLongAsAllowedIsRead) {
+    TempDir dir;
+    std::string text = numberedLines(497);
+    text.replace(0, 2, std::string(squadfile::kLongestValue, 'A'));
+    GameState state;
+    squadfile::load(dir.write("sl.pxd", squadfile::encode(text)), state);
+    EXPECT_EQ(state.trialists[1].name.size(), squadfile::kLongestValue);
+}
+
+TEST(SquadFileLoad, AFileOutOfReachSaysWhyRatherThanMissing) {
+    TempDir dir;
+    std::filesystem::create_symlink("sl.pxd", dir.path() / "sl.pxd");  // a link to itself
+    GameState state;
+    try {
+        squadfile::load(dir.path() / "sl.pxd", state);
+        FAIL() << "a loop of links was read";
+    } catch (const squadfile::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("loop"), std::string::npos) << e.what();
+    }
+    // A folder without search permission cannot be made for the superuser, who may
+    // search anything, so the answer to that error is checked on its own.
+    const std::string locked = squadfile::unreachable(
+        "/games/data/sl.pxd", std::make_error_code(std::errc::permission_denied));
+    EXPECT_EQ(
+        locked,
+        "/games/data/sl.pxd: the squad data file cannot be reached: a folder on the way to it "
+        "may not be searched (no permission).");
+    EXPECT_NE(squadfile::unreachable("x", {}).find("missing"), std::string::npos);
+}
+
+TEST(SquadFileLoad, AFileNameThatIsNotUtf8IsShownWithCodes) {
+    TempDir dir;
+    const std::filesystem::path folder = dir.path() / "M\xfcller";
+    std::filesystem::create_directory(folder);
+    GameState state;
+    try {
+        squadfile::load(folder / "sl.pxd", state);
+        FAIL();
+    } catch (const squadfile::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("M\\xfcller/sl.pxd: the squad data file is missing."),
+                  std::string::npos)
+            << e.what();
     }
 }
 

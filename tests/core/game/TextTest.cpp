@@ -15,3 +15,26 @@ TEST(TwoDecimals, ShowsTwoPlacesAndRoundsAHalfUp) {
         EXPECT_EQ(text::twoDecimals(c.value), c.shown) << c.value;
     }
 }
+
+TEST(Visible, ShowsOnlyWhatCanBeSeenAndCodesTheRest) {
+    const struct {
+        std::string bytes;
+        const char* shown;
+    } cases[] = {
+        {"Harry Pickersgill 07", "Harry Pickersgill 07"},
+        {"M\xc3\xbcller", "M\xc3\xbcller"},   // UTF-8 stands as it is
+        {std::string("a\0b", 3), "a\\x00b"},  // a NUL would end the message
+        {"\x1b[31m\x7f", "\\x1b[31m\\x7f"},   // the terminal is not steered
+        {"\xef\xbb\xbf"
+         "065",
+         "\\xef\\xbb\\xbf065"},               // a byte-order mark shows nothing
+        {"\xe2\x80\x8b", "\\xe2\\x80\\x8b"},  // nor does a zero-width space
+        {"M\xfcller", "M\\xfcller"},          // Latin-1, not UTF-8
+        {"\xc3", "\\xc3"},                    // a sequence cut short
+        {"\xc0\xaf", "\\xc0\\xaf"},           // an overlong slash
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},  // a lone surrogate
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(text::visible(c.bytes), c.shown) << c.shown;
+    }
+}
