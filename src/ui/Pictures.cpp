@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+#include "core/game/PictureFiles.h"
+
 namespace ui {
 
 namespace {
@@ -26,20 +28,8 @@ QPixmap placeholder(QSize logicalSize, qreal dpr) {
 
 }  // namespace
 
-bool isPlainFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") {
-        return false;
-    }
-    for (char c : name) {
-        if (c == '/' || c == '\\' || c == ':' || c == '\0') {
-            return false;
-        }
-    }
-    return true;
-}
-
 QString picturePath(const QString& dataPath, std::string_view fileName) {
-    if (!isPlainFileName(fileName)) {
+    if (fileName.empty() || !pictures::isFileName(fileName)) {
         return {};
     }
     return QDir(dataPath).filePath(

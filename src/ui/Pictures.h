@@ -10,11 +10,8 @@ class QLabel;
 
 namespace ui {
 
-// True for a plain file name: picture names come from the squad data file, and only
-// files inside the data directory may be opened.
-bool isPlainFileName(std::string_view name);
-
-// The path of a picture file of the data directory; empty when the name is not plain.
+// The path of a picture file of the data directory; empty when the name is empty or
+// not a plain file name (only files inside the data directory may be opened).
 QString picturePath(const QString& dataPath, std::string_view fileName);
 
 // The picture scaled to fit logicalSize, sharp at the given device pixel ratio; a neutral

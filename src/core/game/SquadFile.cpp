@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/game/GameState.h"
+#include "core/game/PictureFiles.h"
 #include "core/game/Text.h"
 
 namespace squadfile {
@@ -172,11 +173,17 @@ void load(const std::filesystem::path& file, GameState& state) {
                     (lines.size() == 1 ? " line" : " lines") + ", but " +
                     std::to_string(kLineCount) + " are needed.");
     }
+    constexpr std::size_t kLadLines = kLadRecordFields * (kTrialistCount + kSquadSize);
     for (std::size_t i = 0; i < static_cast<std::size_t>(kLineCount); ++i) {
         if (lines[i].size() > kLongestValue) {
             throw Error(shown(file) + ": " + describeLine(i) + " is " +
                         std::to_string(lines[i].size()) + " characters long; no value may be " +
                         "longer than " + std::to_string(kLongestValue) + ".");
+        }
+        const bool isPicture = i < kLadLines && i % kLadRecordFields >= kLadRecordFields - 2;
+        if (isPicture && !pictures::isFileName(lines[i])) {
+            throw Error(shown(file) + ": " + describeLine(i) + " (\"" + text::visible(lines[i]) +
+                        "\") is not the name of a picture in the data folder.");
         }
     }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/game/NewGame.h"
+#include "core/game/PictureFiles.h"
 
 namespace save {
 
@@ -72,18 +73,6 @@ int hexDigit(char c) {
         return c - 'a' + 10;
     }
     return -1;
-}
-
-bool isPlainFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") {
-        return false;
-    }
-    for (const char c : name) {
-        if (c == '/' || c == '\\' || c == ':' || c == '\0') {
-            return false;
-        }
-    }
-    return true;
 }
 
 class Writer {
@@ -181,7 +170,7 @@ class Reader {
 
     void picture(const std::string& name, std::string& value) {
         text(name, value, kTextLimit);
-        if (!isPlainFileName(value)) {
+        if (!pictures::isFileName(value)) {
             fail(name + " is not the name of a picture in the data folder");
         }
     }

@@ -113,6 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                     0, 2, std::string(squadfile::kLongestValue + 1, 'A'))),
                 "line 1 (trialist 1's name) is 41 characters long; no value "
                 "may be longer than 40"},
+        BadFile{
+            "a picture outside the data folder",
+            squadfile::encode(numberedLines(497).replace(numberedLines(497).find("\r\nv18\r\n") + 2,
+                                                         3, "../x.png")),
+            "line 18 (trialist 1's picture) (\"../x.png\") is not the name of a picture"},
         BadFile{"an opposition figure too long",
                 squadfile::encode(numberedLines(497) + std::string(squadfile::kLongestValue, '9')),
                 "line 497 (opposition lad 12's scored) is 44 characters"}),
