@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libcanberra-dev libcanberra-pulse
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format fonts-dejavu-core
+  # the fuzz build: clang and its runtimes (libFuzzer, AddressSanitizer, UBSan)
+  clang-14 libclang-rt-14-dev
   # checking the install and the Debian package
   dpkg-dev desktop-file-utils appstream man-db xvfb xauth xdotool inotify-tools
 )
