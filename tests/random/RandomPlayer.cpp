@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
-#include <cstdio>
-#include <map>
+#include <algorithm>
+#include <sstream>
 #include <utility>
 
 #include "core/game/TitleScreen.h"
@@ -29,7 +29,6 @@
 #include "ui/screens/match/MatchPage.h"
 #include "ui/widgets/SlotLabel.h"
 
-static std::map<std::string, int> g_hist;
 namespace {
 
 // However loaded the machine, a set-up that takes this long is not coming.
@@ -49,6 +48,33 @@ std::vector<std::string> squadNames(const GameState& s) {
         names.push_back(s.squad[slot].name);
     }
     return names;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The first few lines of the kept season's text that differ, as kept and as now.
+std::string differingLines(const std::string& kept, const std::string& now) {
+    const std::vector<std::string> a = linesOf(kept);
+    const std::vector<std::string> b = linesOf(now);
+    std::string differences;
+    int shown = 0;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()) && shown < 8; ++i) {
+        const std::string was = i < a.size() ? a[i] : "(no line)";
+        const std::string is = i < b.size() ? b[i] : "(no line)";
+        if (was != is) {
+            differences +=
+                "  kept: " + was.substr(0, 120) + "\n  now:  " + is.substr(0, 120) + "\n";
+            ++shown;
+        }
+    }
+    return differences;
 }
 
 bool isKeptAsItIs(Screen screen) {
@@ -80,11 +106,6 @@ void RandomPlayer::playASeason(int stepLimit) {
         const GameState& s = m_run->game.state;
         if (m_seasonsFinished >= 1 && m_run->current()->screen() == Screen::MainMenu &&
             s.round == 1) {
-            for (auto& [k, v] : g_hist)
-                fprintf(stderr, "HIST %6d %s\n", v, k.c_str());
-            fprintf(stderr, "SEASON steps %d restarts %d new %d\n", m_tally.steps, m_tally.restarts,
-                    m_tally.newSeasons);
-            g_hist.clear();
             return;  // a season finished and the next one begun
         }
         if (m_tally.steps >= stepLimit) {
@@ -144,7 +165,6 @@ QWidget* RandomPlayer::front() const {
 }
 
 void RandomPlayer::begin(const std::string& what) {
-    g_hist[lettersOf(front()->windowTitle())]++;
     m_log.add("#" + std::to_string(m_tally.steps) + " [" + lettersOf(front()->windowTitle()) +
               "] " + what);
 }
@@ -456,8 +476,10 @@ void RandomPlayer::startTheProgram() {
     }
     ASSERT_TRUE(m_kept.has_value()) << "a season was kept before any was played";
     // The title page has put the kept season into the game, to be gone on with.
-    EXPECT_EQ(save::write(keptNow(m_kept->resumeAt)), save::write(*m_kept))
-        << "the season gone on with is not the one kept";
+    const std::string differences =
+        differingLines(save::write(*m_kept), save::write(keptNow(m_kept->resumeAt)));
+    EXPECT_TRUE(differences.empty()) << "the season gone on with is not the one kept:\n"
+                                     << differences;
     m_resumeAt = m_kept->resumeAt;
 }
 
