@@ -9,10 +9,13 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyleHints>
 #include <QTest>
 #include <algorithm>
 #include <sstream>
@@ -243,13 +246,60 @@ std::vector<RandomPlayer::Choice> RandomPlayer::choices() {
 // What the child does.
 
 void RandomPlayer::click(QAbstractButton* button) {
+    if (chance(6)) {
+        doubleClick(button);
+        return;
+    }
     begin("click " + nameOf(button));
     const Page* before = m_run->current();
     QTest::mouseClick(button, Qt::LeftButton);
-    // The second click of a quick double click, landing on the page just left.
+    // The second click of a quick double click, queued for the page just left.
     if (m_run->current() != before && chance(5)) {
         m_log.note("and again on the page left behind");
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
+
+void RandomPlayer::doubleClick(QAbstractButton* button) {
+    begin("double-click " + nameOf(button));
+    MainWindow* window = m_run->window();
+    const QPoint at = button->mapTo(window, button->rect().center());
+    const Page* before = m_run->current();
+    // The first click as QTest gives it; the second follows it well within the double-click
+    // time, on whatever is under the pointer by then, stamped on the same clock.
+    QTest::mouseClick(button, Qt::LeftButton);
+    const int pressedAt = QTest::lastMouseTimestamp - QTest::mouseDoubleClickInterval;
+    const Page* after = m_run->current();
+    QWidget* under = window->childAt(at);
+    if (under == nullptr) {
+        return;
+    }
+    const GameState afterTheFirst = m_run->game.state;
+    const int soon = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4;
+    const struct {
+        QEvent::Type type;
+        Qt::MouseButtons held;
+        int later;
+    } second[] = {{QEvent::MouseButtonPress, Qt::LeftButton, soon},
+                  {QEvent::MouseButtonDblClick, Qt::LeftButton, soon},
+                  {QEvent::MouseButtonRelease, Qt::NoButton, 2 * soon}};
+    const QPointer<QWidget> target(under);
+    for (const auto& event : second) {
+        if (target == nullptr) {
+            break;
+        }
+        QMouseEvent mouse(event.type, target->mapFrom(window, at), window->mapToGlobal(at),
+                          Qt::LeftButton, event.held, Qt::NoModifier);
+        mouse.setTimestamp(static_cast<quint64>(pressedAt + event.later));
+        QCoreApplication::sendEvent(target, &mouse);
+    }
+    if (after != before) {
+        // The page the first click brought up stays, and the second click does nothing on it.
+        m_log.note("the second click on " + nameOf(under));
+        EXPECT_TRUE(m_run->current() == after) << "a double click went through two pages, on to "
+                                               << lettersOf(m_run->current()->windowTitle());
+        EXPECT_TRUE(m_run->game.state == afterTheFirst)
+            << "the second click of a double click changed the game on the next page";
     }
 }
 
@@ -377,15 +427,15 @@ void RandomPlayer::swapByKeyboard() {
 void RandomPlayer::runTheMatch() {
     auto* page = static_cast<MatchPage*>(m_run->current());
     const int seconds = between(5, 200);
+    begin("run the match up to " + std::to_string(seconds) + " seconds");
     int ran = 0;
     for (; ran < seconds && page->match().isRunning(); ++ran) {
         page->tick();
     }
     m_tally.matchSeconds += ran;
     const GameState& s = m_run->game.state;
-    begin("run the match " + std::to_string(ran) + " seconds: minute " +
-          std::to_string(page->match().state().minute) + ", " + std::to_string(s.homeGoals) + "-" +
-          std::to_string(s.awayGoals));
+    m_log.note("minute " + std::to_string(page->match().state().minute) + ", " +
+               std::to_string(s.homeGoals) + "-" + std::to_string(s.awayGoals));
 }
 
 void RandomPlayer::chooseInList(QComboBox* list) {

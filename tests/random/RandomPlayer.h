@@ -20,11 +20,12 @@ class QWidget;
 
 // A child let loose on the game, one seed deciding everything it does: on each step it
 // does one of the things a child could do on the page in front of it (press a button
-// with the mouse, press Enter, Escape, Space, Tab, an arrow or a button's access key, drag
-// one lad's name onto another, swap two lads with the keyboard, choose in a list, run the
-// match on, open How to Play, change a setting, ask for a new season, close the game and
-// start it again), answers the game's questions yes or no, and then checks what must
-// always hold. The game's draws are seeded too, so a seed plays the same way every time.
+// with the mouse, once or twice quickly, press Enter, Escape, Space, Tab, an arrow or a
+// button's access key, drag one lad's name onto another, swap two lads with the keyboard,
+// choose in a list, run the match on, open How to Play, change a setting, ask for a new
+// season, close the game and start it again), answers the game's questions yes or no,
+// and then checks what must always hold. The game's draws are seeded too, so a seed
+// plays the same way every time.
 class RandomPlayer {
   public:
     RandomPlayer(std::uint64_t seed, QString folder);
@@ -61,6 +62,7 @@ class RandomPlayer {
 
     // What the child does.
     void click(QAbstractButton* button);
+    void doubleClick(QAbstractButton* button);
     void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void accessKey(QAbstractButton* button);
     void dragName();

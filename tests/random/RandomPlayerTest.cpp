@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::uint64_t kFirstSeed = 20260101;
 // Enough to meet most of what can happen, and quick enough for every test run under the
-// sanitizers; a thousand seasons is a run of its own (see the notes on the random player).
+// sanitizers; a thousand seasons is a run of its own (see the README).
 constexpr int kSeasons = 3;
 // A season takes a few thousand steps; ten times as many means it cannot end.
 constexpr int kStepLimit = 40'000;
