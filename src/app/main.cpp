@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#if defined(__GLIBC__)  // set by the C library's own headers, included above
+#include <malloc.h>
+#endif
 
 #include "app/BenchControl.h"
 #include "app/CommandLine.h"
@@ -35,6 +38,12 @@ QStringList argumentsOf(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#if defined(__GLIBC__)
+    // Pictures are decoded into buffers of a few megabytes and let go once drawn at their
+    // size. By default the C library starts keeping buffers that big on its heap after
+    // the first is freed, and the heap never shrinks: keep handing them back instead.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // Before the application object: the help, the version and a refusal need no screen.
     const app::CommandLine line = app::readCommandLine(argumentsOf(argc, argv));
     switch (line.action) {
@@ -48,6 +57,11 @@ int main(int argc, char* argv[]) {
         case app::CommandLine::Action::Play:
             break;
     }
+#if !defined(Q_OS_MACOS)
+    // The menus stay in the game's window: asking the desktop for a menu bar of its own
+    // costs a round trip on the session bus before the first frame.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mudlarks"));
     QApplication::setApplicationVersion(QString::fromLatin1(kGameVersion));
@@ -84,12 +98,13 @@ int main(int argc, char* argv[]) {
     WavePlayer audio(dataPath, settings);
     Game game(random, audio);
     Session session(game, settings, dataPath, SaveStore());
-    // What the title page does without comes once it is on the screen: the sound system,
-    // and the window's icon (the icon theme holds the same picture, but looking it up
-    // there, or even reading the file, costs a good part of the first frame).
-    QObject::connect(session.pages().titlePage(), &TitlePage::firstDrawn, &audio,
+    // What the title page does without comes once it offers Continue: the sound system
+    // (opening it takes a round trip to the sound server, and a cue played before then
+    // opens it itself), and the window's icon (the icon theme holds the same picture,
+    // but looking it up there, or even reading the file, costs a good part of a frame).
+    QObject::connect(session.pages().titlePage(), &TitlePage::readyDrawn, &audio,
                      &WavePlayer::open);
-    QObject::connect(session.pages().titlePage(), &TitlePage::firstDrawn, &app, [dataPath] {
+    QObject::connect(session.pages().titlePage(), &TitlePage::readyDrawn, &app, [dataPath] {
         QApplication::setWindowIcon(QIcon(QDir(dataPath).filePath(pictures::Icon)));
     });
 

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
 #include <QWidget>
 
 namespace ui {
@@ -97,6 +100,38 @@ const char* const kStyleSheet = R"(
     QFrame[look="scorers"] QLabel { color: #cfe0ff; background: transparent; }
 )";
 
+// Fusion, with the menu bar's overflow arrow drawn here: Fusion looks it up in the
+// desktop's icon theme, and that loads every picture plug-in before the first frame.
+class GameStyle final : public QProxyStyle {
+  public:
+    GameStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton) {
+            return overflowArrow();
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+  private:
+    static QIcon overflowArrow() {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(30, 30, 40), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath chevrons;
+        for (const qreal left : {3.5, 8.5}) {
+            chevrons.moveTo(left, 4);
+            chevrons.lineTo(left + 4, 8);
+            chevrons.lineTo(left, 12);
+        }
+        painter.drawPath(chevrons);
+        return QIcon(pixmap);
+    }
+};
+
 }  // namespace
 
 ClockColours clockColours() {
@@ -114,7 +149,7 @@ void applyGameStyle(QApplication& app) {
     QFont font = QGuiApplication::font();
     font.setPointSizeF(kBodyPoints);
     app.setFont(font);
-    app.setStyle(QStringLiteral("Fusion"));
+    app.setStyle(new GameStyle);  // the application owns it
     app.setPalette(gamePalette());
     app.setStyleSheet(QString::fromLatin1(kStyleSheet));
 }

@@ -15,6 +15,7 @@
 #include "ui/MainWindow.h"
 #include "ui/Page.h"
 #include "ui/Settings.h"
+#include "ui/screens/game/TitlePage.h"
 
 namespace {
 
@@ -62,12 +63,17 @@ TEST(StartingLight, OnlyTheTitlePageIsMadeAndItIsDrawnSayingPleaseWaitFirst) {
     auto* cont = navigator.page(Screen::TitlePage)->findChild<QPushButton*>("continueButton");
     QStringList drawnCaptions;
     PaintWatcher watcher(cont, [&] { drawnCaptions << ui::withoutAccessKey(cont->text()); });
+    // What the title page does without (the sound, the icon) waits for Continue drawn.
+    QStringList drawnWhenReady;
+    QObject::connect(static_cast<TitlePage*>(navigator.page(Screen::TitlePage)),
+                     &TitlePage::readyDrawn, [&] { drawnWhenReady = drawnCaptions; });
     session.pages().window()->show();
     session.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cont->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !drawnWhenReady.isEmpty(); }));
 
     ASSERT_FALSE(drawnCaptions.isEmpty());
     EXPECT_EQ(drawnCaptions.first(), "Please Wait . . .");
+    EXPECT_EQ(drawnWhenReady.last(), "Continue");
     EXPECT_EQ(builtScreens(navigator), std::vector<Screen>{Screen::TitlePage});
     EXPECT_EQ(session.pages().window()->findChild<HelpPage*>(), nullptr);
 

@@ -115,9 +115,9 @@ bool TitlePage::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_continue || event->type() != QEvent::Paint) {
         return Page::eventFilter(watched, event);
     }
-    if (!m_drawnOnce) {
-        m_drawnOnce = true;
-        QMetaObject::invokeMethod(this, &TitlePage::firstDrawn, Qt::QueuedConnection);
+    if (m_continue->isEnabled() && !m_readyDrawn) {
+        m_readyDrawn = true;
+        QMetaObject::invokeMethod(this, &TitlePage::readyDrawn, Qt::QueuedConnection);
     }
     if (m_continue->isEnabled() && !m_newSeasonShown) {
         QMetaObject::invokeMethod(this, &TitlePage::announceNewSeason, Qt::QueuedConnection);
@@ -129,6 +129,15 @@ bool TitlePage::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return false;
+}
+
+void TitlePage::hideEvent(QHideEvent* event) {
+    Page::hideEvent(event);
+    // A window never drawn (minimised at start) still gets its icon once the coach goes in.
+    if (!m_readyDrawn && window()->isVisible()) {
+        m_readyDrawn = true;
+        emit readyDrawn();
+    }
 }
 
 void TitlePage::announceNewSeason() {

@@ -28,9 +28,9 @@ class TitlePage final : public Page {
     void announceNewSeason();
 
   signals:
-    // The page has been drawn for the first time: what the title page does not need can
-    // be made ready now.
-    void firstDrawn();
+    // The page has been drawn offering Continue for the first time, or left before it
+    // ever was drawn: what the title page does not need can be made ready now.
+    void readyDrawn();
     // A new season has been set up, and the coach can see he may go in.
     void newSeasonReady();
     // The squad data file could not be used; the message names the file and the fault.
@@ -39,6 +39,7 @@ class TitlePage final : public Page {
   protected:
     void showView() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     // Runs a step of getting ready once "Please Wait . . ." has been drawn; a squad data
@@ -52,6 +53,6 @@ class TitlePage final : public Page {
     QPushButton* m_newSeason = nullptr;
     std::function<void()> m_pending;  // waits for the page to be drawn
     bool m_waitingDrawn = false;      // "Please Wait . . ." is on the screen
-    bool m_drawnOnce = false;
+    bool m_readyDrawn = false;
     bool m_newSeasonShown = true;
 };
