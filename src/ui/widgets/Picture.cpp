@@ -32,8 +32,23 @@ void Picture::setFile(const QString& path) {
 
 void Picture::readAhead() {
     if (m_scaled.isNull() && !m_reading.valid()) {
-        m_reading =
-            std::async(std::launch::async, [path = m_path] { return QImageReader(path).read(); });
+        m_reading = std::async(std::launch::async, [path = m_path] {
+            return Reading{QImageReader(path).read(), {}};
+        });
+    }
+}
+
+void Picture::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The first frame's picture is scaled on the other core while the window is laid
+    // out, rather than on this one while it is drawn.
+    if (m_scaled.isNull() && m_reading.valid()) {
+        m_reading = std::async(std::launch::async, [reading = std::move(m_reading),
+                                                    pixels = pixelsShown()]() mutable {
+            Reading read = reading.get();
+            read.scaled = read.full.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            return read;
+        });
     }
 }
 
@@ -58,20 +73,28 @@ QRect Picture::pictureRect() const {
     return rect;
 }
 
-void Picture::scaleFromFile(QSize pixels) {
-    const QImage image = m_reading.valid() ? m_reading.get() : QImageReader(m_path).read();
-    m_scaled = image.isNull() ? QPixmap()
-                              : QPixmap::fromImage(image.scaled(pixels, Qt::IgnoreAspectRatio,
-                                                                Qt::SmoothTransformation));
-}
-
-void Picture::paintEvent(QPaintEvent*) {
+QSize Picture::pixelsShown() {
     if (!m_shape.isValid() && !m_path.isEmpty()) {
         m_shape = QImageReader(m_path).size();  // from the file's header alone
     }
+    return pictureRect().size() * devicePixelRatioF();
+}
+
+void Picture::scaleFromFile(QSize pixels) {
+    const Reading read =
+        m_reading.valid() ? m_reading.get() : Reading{QImageReader(m_path).read(), {}};
+    if (read.scaled.size() == pixels && !read.scaled.isNull()) {
+        m_scaled = QPixmap::fromImage(read.scaled);
+        return;
+    }
+    m_scaled = read.full.isNull() ? QPixmap()
+                                  : QPixmap::fromImage(read.full.scaled(
+                                        pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    const QSize pixels = pixelsShown();
     const QRect target = pictureRect();
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = target.size() * ratio;
     if (m_scaled.isNull()) {
         scaleFromFile(pixels);
     } else if (m_scaled.size() != pixels) {

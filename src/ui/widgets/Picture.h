@@ -19,7 +19,7 @@ class Picture final : public QWidget {
 
     void setFile(const QString& path);
     // Starts reading the file at once, on another core, for a picture that is in the
-    // very first frame.
+    // very first frame; once the picture's size is known it is scaled there too.
     void readAhead();
     // Draws the page's ground around the picture too, so that a widget laid over it can
     // change without the page behind being drawn again.
@@ -35,14 +35,23 @@ class Picture final : public QWidget {
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
   private:
+    // The file as read, and scaled to the size asked for when that was known in time.
+    struct Reading {
+        QImage full;
+        QImage scaled;
+    };
+
+    // The pixels the picture takes on the screen at the widget's present size.
+    QSize pixelsShown();
     // The picture at the size it is shown, from the file.
     void scaleFromFile(QSize pixels);
 
     QString m_path;
-    std::future<QImage> m_reading;
+    std::future<Reading> m_reading;
     QSize m_shape;     // the file's size, once known
     QPixmap m_scaled;  // what is shown
     QTimer m_sharpen;  // after a resize, the picture is read again at the new size

@@ -1,0 +1,40 @@
+// A picture read ahead on another core is drawn exactly as one read when first drawn,
+// whatever sizes the window goes through before its first frame.
+#include <gtest/gtest.h>
+#include <QImage>
+
+#include "core/game/PictureFiles.h"
+#include "support/Fixtures.h"
+#include "ui/widgets/Picture.h"
+
+namespace {
+
+QImage drawnAt(bool readAhead, const std::vector<QSize>& sizes) {
+    QWidget window;
+    auto* picture = new Picture(&window, QStringLiteral("picture"), QSize(48, 27), QSize(80, 45));
+    picture->setFile(QString::fromStdString((sourceDataDirectory() / pictures::Title).string()));
+    if (readAhead) {
+        picture->readAhead();
+    }
+    for (const QSize& size : sizes) {
+        picture->resize(size);  // each before anything is drawn
+    }
+    return picture->grab().toImage();
+}
+
+}  // namespace
+
+TEST(Picture, ReadAheadDrawsTheSameAsReadingWhenDrawn) {
+    const std::vector<std::vector<QSize>> cases = {
+        {{640, 360}},
+        {{300, 300}},                          // not the picture's shape: it is centred
+        {{200, 120}, {700, 400}},              // laid out twice before the first frame
+        {{700, 400}, {700, 400}, {500, 281}},  // and back again
+    };
+    for (const auto& sizes : cases) {
+        const QImage ahead = drawnAt(true, sizes);
+        EXPECT_FALSE(ahead.isNull());
+        EXPECT_EQ(ahead, drawnAt(false, sizes))
+            << "last size " << sizes.back().width() << "x" << sizes.back().height();
+    }
+}
