@@ -8,6 +8,8 @@
 //                                      first half; medians)
 //   mudlarks_measure idle [SECONDS]    wake-ups on the main menu after a burst of cues
 //                                      (default 30 s)
+//   mudlarks_measure seasons [COUNT]   memory at the main menu after each of so many whole
+//                                      seasons played through the pages (default 3)
 //
 // Runs under whatever display is present (the offscreen platform when there is none).
 // Every run has a home of its own, so the player's season and settings are never used.
@@ -98,8 +100,9 @@ class Run {
     pid_t pid() const { return m_pid; }
     Clock::time_point started() const { return m_start; }
 
-    // Waits for the program to say `what`; exits the benchmark after a minute without.
-    void await(const std::string& what) {
+    // Waits for the program to say `what`; exits the benchmark after `patience` seconds
+    // without.
+    void await(const std::string& what, int patience = 60) {
         while (true) {
             const std::size_t end = m_heard.find('\n');
             if (end != std::string::npos) {
@@ -112,8 +115,8 @@ class Run {
             }
             pollfd in{m_socket, POLLIN, 0};
             char buffer[64];
-            if (::poll(&in, 1, 60000) <= 0) {
-                std::fprintf(stderr, "measure: no \"%s\" within a minute\n", what.c_str());
+            if (::poll(&in, 1, patience * 1000) <= 0) {
+                std::fprintf(stderr, "measure: no \"%s\" within %d s\n", what.c_str(), patience);
                 std::exit(1);
             }
             const ssize_t got = ::read(m_socket, buffer, sizeof buffer);
@@ -314,6 +317,24 @@ int idle(int seconds) {
     return 0;
 }
 
+int seasons(int count) {
+    Run game(MUDLARKS_PROGRAM);
+    game.await("title");
+    game.ask("menu");
+    game.await("menu");
+    std::printf("load %s\n", load().c_str());
+    std::printf("memory at the main menu of round 1: %.1f MiB\n", residentMiB(game.pid()));
+    for (int season = 1; season <= count; ++season) {
+        const Clock::time_point start = Clock::now();
+        game.ask("season");
+        game.await("season", 3600);
+        std::printf("after season %d (%.0f s): %.1f MiB\n", season, msSince(start) / 1000,
+                    residentMiB(game.pid()));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -328,8 +349,12 @@ int main(int argc, char* argv[]) {
     if (what == "idle") {
         return idle(number > 0 ? number : 30);
     }
+    if (what == "seasons") {
+        return seasons(number > 0 ? number : 3);
+    }
     std::fprintf(
         stderr,
-        "usage: mudlarks_measure startup [RUNS] | match [SECONDS [RUNS]] | idle [SECONDS]\n");
+        "usage: mudlarks_measure startup [RUNS] | match [SECONDS [RUNS]] | idle [SECONDS] | "
+        "seasons [COUNT]\n");
     return 2;
 }

@@ -13,6 +13,7 @@
 #include "core/game/Game.h"
 #include "core/match/Match.h"
 #include "core/squad/SquadScreen.h"
+#include "ui/Navigator.h"
 #include "ui/Page.h"
 #include "ui/screens/game/TitlePage.h"
 #include "ui/screens/match/MatchPage.h"
@@ -70,6 +71,41 @@ void BenchControl::playCues(int played) {
     QTimer::singleShot(150, this, [this, played] { playCues(played + 1); });
 }
 
+void BenchControl::fieldFitLads() {
+    SquadScreen squad(m_game);
+    for (int slot = 1; slot <= kMatchDaySquad; ++slot) {
+        if (m_game.state.squad[slot].unavailable) {
+            squad.swapLads(slot, kSquadSize);
+        }
+    }
+}
+
+void BenchControl::playOn() {
+    Navigator& navigator = m_session.navigator();
+    Page* page = navigator.current();
+    const Screen screen = page->screen();
+    if (screen == Screen::EndOfSeason) {
+        m_seasonEnded = true;
+    }
+    if (screen == Screen::MainMenu && m_seasonEnded) {
+        m_seasonEnded = false;
+        tell("season");
+        return;
+    }
+    if (screen == Screen::MainMenu) {
+        fieldFitLads();
+    }
+    auto* match = screen == Screen::Match ? static_cast<MatchPage*>(page) : nullptr;
+    if (match != nullptr && match->match().isRunning()) {
+        match->tick();
+    } else if (QAbstractButton* next = page->leadingButton();
+               next != nullptr && next->isEnabled()) {
+        next->click();
+    }
+    // The next step once this one has been drawn, as it is for a coach.
+    QTimer::singleShot(1, this, &BenchControl::playOn);
+}
+
 void BenchControl::readCommand() {
     char buffer[64];
     const ssize_t got = ::read(m_socket, buffer, sizeof buffer);
@@ -89,12 +125,7 @@ void BenchControl::readCommand() {
                 return navigator.current() == navigator.builtPage(Screen::MainMenu);
             });
         } else if (command == QLatin1String("match")) {
-            SquadScreen squad(m_game);  // nobody who cannot play in the match-day nine
-            for (int slot = 1; slot <= kMatchDaySquad; ++slot) {
-                if (m_game.state.squad[slot].unavailable) {
-                    squad.swapLads(slot, kSquadSize);
-                }
-            }
+            fieldFitLads();
             click("sundayMorningButton");
             click("continueButton");
             click("goButton");
@@ -102,6 +133,8 @@ void BenchControl::readCommand() {
             reportWhenDrawn("match", [match] { return match->match().isRunning(); });
         } else if (command == QLatin1String("cues")) {
             playCues(0);
+        } else if (command == QLatin1String("season")) {
+            playOn();
         }
     }
 }
