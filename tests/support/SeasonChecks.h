@@ -7,11 +7,10 @@
 
 #include "core/game/GameState.h"
 
-// What must hold after every round, however the matches went: every club has played the
-// rounds played, won, drawn and lost add up, the league's goals and results balance, the
-// points follow from the results, the own row agrees with the scores the fixture list
-// keeps, and the squad holds twelve different lads.
-inline void expectTheSeasonAddsUp(const GameState& s, int played) {
+// The sums every table must keep: every club has played the rounds played, won, drawn
+// and lost add up, the league's goals and results balance (each fixture counted once for
+// and once against) and the points follow from the results.
+inline void expectTheTableAddsUp(const GameState& s, int played) {
     int won = 0;
     int drawn = 0;
     int lost = 0;
@@ -39,6 +38,12 @@ inline void expectTheSeasonAddsUp(const GameState& s, int played) {
     EXPECT_EQ(goalsFor, goalsAgainst);
     EXPECT_EQ(points, 3 * won + drawn);
     EXPECT_EQ(drawn % 2, 0);
+}
+
+// What must hold after every round, however the matches went: the table's sums, the own
+// row agreeing with the scores the fixture list keeps, and twelve different lads.
+inline void expectTheSeasonAddsUp(const GameState& s, int played) {
+    expectTheTableAddsUp(s, played);
 
     // The own row against the scores the fixture list keeps, own goals first.
     int ownFor = 0;

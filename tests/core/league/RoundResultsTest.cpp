@@ -7,6 +7,7 @@
 #include "core/league/RoundResults.h"
 #include "core/league/Standings.h"
 #include "support/Fixtures.h"
+#include "support/SeasonChecks.h"
 
 namespace {
 
@@ -49,35 +50,6 @@ class RoundResultsRules : public ::testing::Test {
         return t.state().table[clubRowPosition(t.state(), club)];
     }
 
-    // The sums every table must keep: each fixture's goals counted once for and once
-    // against, everybody's played count equal, three points for a win and one each
-    // for a draw.
-    void expectTableAddsUp(int rounds) {
-        int goalsFor = 0;
-        int goalsAgainst = 0;
-        int points = 0;
-        int won = 0;
-        int drawn = 0;
-        int lost = 0;
-        for (int i = 1; i <= kClubCount; ++i) {
-            const TableRow& r = t.state().table[i];
-            EXPECT_EQ(r.read(TableColumn::Played), rounds) << r.name;
-            EXPECT_EQ(
-                r.read(TableColumn::Won) + r.read(TableColumn::Drawn) + r.read(TableColumn::Lost),
-                rounds)
-                << r.name;
-            goalsFor += r.read(TableColumn::GoalsFor);
-            goalsAgainst += r.read(TableColumn::GoalsAgainst);
-            points += r.read(TableColumn::Points);
-            won += r.read(TableColumn::Won);
-            drawn += r.read(TableColumn::Drawn);
-            lost += r.read(TableColumn::Lost);
-        }
-        EXPECT_EQ(goalsFor, goalsAgainst);
-        EXPECT_EQ(won, lost);
-        EXPECT_EQ(points, 3 * won + drawn);
-    }
-
     // The report's Continue plays the round; the results show it.
     RoundResultsView play() {
         playRestOfRound(t.game);
@@ -118,7 +90,7 @@ TEST_F(RoundResultsRules, OwnClubFirstTheOtherFixturesAreNeighboursDownTheTable)
     EXPECT_EQ(row("RONKSLEY BOYS  ").text(), "RONKSLEY BOYS  1   0   0   1   1   2   0  ");
     EXPECT_EQ(row("EAST BROMFORD  ").text(), "EAST BROMFORD  1   1   0   0   3   1   3  ");
     EXPECT_EQ(row("BRAMLEY AURORA ").text(), "BRAMLEY AURORA 1   0   1   0   2   2   1  ");
-    expectTableAddsUp(1);
+    expectTheTableAddsUp(t.state(), 1);
     // Five fixtures, one of them level: 15 points less one.
     int points = 0;
     for (int i = 1; i <= kClubCount; ++i) {
@@ -150,7 +122,7 @@ TEST_F(RoundResultsRules, OwnClubFifthTheLeadersMoveDownAndMeetThere) {
     EXPECT_EQ(v.lines[2].awayClub, "DRYDEN DYNAMOS ");
     EXPECT_EQ(v.lines[5].homeClub, "OLDCASTLE JNRS ");
     EXPECT_EQ(v.lines[5].awayClub, "BRENTWOOD      ");
-    expectTableAddsUp(1);
+    expectTheTableAddsUp(t.state(), 1);
 }
 
 TEST_F(RoundResultsRules, AwayDefeatIsStoredOwnGoalsFirst) {
@@ -182,7 +154,7 @@ TEST_F(RoundResultsRules, TheRoundCounterAndTheReturnLegMoveOn) {
         EXPECT_EQ(t.state().round, round + 1);
         EXPECT_EQ(t.state().returnLegIndex, round >= 10 ? round - 8 : 1) << round;
     }
-    expectTableAddsUp(kRounds);
+    expectTheTableAddsUp(t.state(), kRounds);
     EXPECT_EQ(t.state().round, 19);
     EXPECT_EQ(t.state().results.size(), std::size_t{kRounds + 1});  // no room past the season
 }
