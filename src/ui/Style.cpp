@@ -144,6 +144,20 @@ CommentaryColours commentaryColours() {
     return {QColor(10, 20, 40, 200), QColor(255, 216, 74, 220), Qt::white};
 }
 
+QPixmap roundedBox(QSize size, qreal ratio, const QColor& ground, const QColor& fill,
+                   const QColor& edge, qreal radius) {
+    QPixmap box(size * ratio);
+    box.setDevicePixelRatio(ratio);
+    box.fill(ground);
+    QPainter p(&box);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(QPointF(), size).adjusted(1, 1, -1, -1), radius, radius);
+    p.fillPath(outline, fill);
+    p.strokePath(outline, QPen(edge, 2));
+    return box;
+}
+
 void applyGameStyle(QApplication& app) {
     // The desktop's choice of typeface, at the size the pages were laid out for.
     QFont font = QGuiApplication::font();

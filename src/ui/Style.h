@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 
 #include "core/game/RowRole.h"
 
@@ -38,6 +39,12 @@ struct CommentaryColours {
 CommentaryColours commentaryColours();
 // Paints a widget's background in the colour of a role.
 void paintRow(QWidget* widget, RowRole role);
+
+// A box with rounded corners, filled and edged, as big as a widget of the given size and
+// pixel ratio, on a ground of its own (transparent to let what is behind show at the
+// corners). Drawn once, it is copied to the screen each time the widget is drawn.
+QPixmap roundedBox(QSize size, qreal ratio, const QColor& ground, const QColor& fill,
+                   const QColor& edge, qreal radius);
 
 // The game speaks of button fonts in points of its own small scale (8 is a normal
 // button); this is the size on screen.

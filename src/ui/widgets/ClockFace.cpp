@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include "ui/Style.h"
 
@@ -18,41 +17,22 @@ QSize ClockFace::sizeFor(const QString& widest) const {
 
 bool ClockFace::event(QEvent* event) {
     const bool handled = QLabel::event(event);
-    switch (event->type()) {
-        case QEvent::Resize:
-        case QEvent::FontChange:
-            m_faces.clear();
-            break;
-        case QEvent::Polish:
-        case QEvent::Show:
-            // The face draws every pixel, the board behind its corners included, so
-            // nothing behind it is drawn again each second. (Polishing takes the mark off.)
-            setAttribute(Qt::WA_OpaquePaintEvent);
-            break;
-        default:
-            break;
+    if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
+        // The face draws every pixel, the board behind its corners included, so nothing
+        // behind it is drawn again each minute. (Polishing takes the mark off.)
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
     return handled;
 }
 
 void ClockFace::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
-    QPixmap& face = m_faces[text()];
-    if (face.isNull() || face.devicePixelRatio() != ratio) {
-        face = QPixmap(size() * ratio);
-        face.setDevicePixelRatio(ratio);
-        const ui::ClockColours colours = ui::clockColours();
-        face.fill(colours.board);
-        QPainter p(&face);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath box;
-        box.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
-        p.fillPath(box, colours.face);
-        p.strokePath(box, QPen(colours.frame, 2));
-        p.setFont(font());
-        p.setPen(colours.digits);
-        p.drawText(rect(), Qt::AlignCenter, text());
+    const ui::ClockColours colours = ui::clockColours();
+    if (m_box.size() != size() * ratio || m_box.devicePixelRatio() != ratio) {
+        m_box = ui::roundedBox(size(), ratio, colours.board, colours.face, colours.frame, 8);
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, face);
+    painter.drawPixmap(0, 0, m_box);
+    painter.setPen(colours.digits);
+    painter.drawText(rect(), Qt::AlignCenter, text());
 }

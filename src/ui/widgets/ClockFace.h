@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QHash>
 #include <QLabel>
 #include <QPixmap>
 
-// The match clock: orange figures in a dark rounded box on the scoreboard. It shows a few
-// dozen different times and changes every second of a match, so each face is drawn once
-// and after that only copied to the screen: a second of the match costs next to nothing.
+// The match clock: orange figures in a dark rounded box on the scoreboard. It changes
+// every minute of a match, so the box is drawn once and after that only copied to the
+// screen with the figures written over it: a minute of the match costs next to nothing.
 class ClockFace final : public QLabel {
     Q_OBJECT
 
@@ -21,5 +20,5 @@ class ClockFace final : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QHash<QString, QPixmap> m_faces;  // by text, at the present size
+    QPixmap m_box;  // the empty box, at the present size
 };

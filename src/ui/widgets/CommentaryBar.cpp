@@ -1,7 +1,6 @@
 #include "ui/widgets/CommentaryBar.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include "ui/Style.h"
 
@@ -24,12 +23,12 @@ CommentaryBar::CommentaryBar(QWidget* parent) : QLabel(parent) {
 
 void CommentaryBar::paintEvent(QPaintEvent*) {
     const ui::CommentaryColours colours = ui::commentaryColours();
+    const qreal ratio = devicePixelRatioF();
+    if (m_bar.size() != size() * ratio || m_bar.devicePixelRatio() != ratio) {
+        m_bar = ui::roundedBox(size(), ratio, Qt::transparent, colours.ground, colours.edge, 12);
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath bar;
-    bar.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
-    p.fillPath(bar, colours.ground);
-    p.strokePath(bar, QPen(colours.edge, 2));
+    p.drawPixmap(0, 0, m_bar);
 
     const QRect room = rect().marginsRemoved(kPadding);
     if (text() != m_laidOut || room.width() != m_width) {
