@@ -9,6 +9,7 @@
 #include "support/PageFixture.h"
 #include "ui/MainWindow.h"
 #include "ui/screens/match/MatchPage.h"
+#include "ui/widgets/FittingLabel.h"
 
 namespace {
 
@@ -45,6 +46,27 @@ TEST_F(FitsSmallWindow, EveryPageFitsASmallLaptop) {
     startAtMainMenu();
     test.state().chosenTrialist = 1;
     expectEveryPageFits(QSize(1000, 560));
+}
+
+TEST_F(FitsSmallWindow, TheGamesOwnTextsAreNeverCutShort) {
+    // Only a text longer than a page was made for is cut short; an access key's mark
+    // ("S&peed" shows as "Speed") takes no room.
+    startAtMainMenu();
+    test.state().chosenTrialist = 1;
+    for (const QSize size : {QSize(1000, 560), QSize(1120, 720)}) {
+        window()->resize(size);
+        for (int s = 0; s < kScreenCount; ++s) {
+            navigator.go(static_cast<Screen>(s));
+            QCoreApplication::processEvents();
+            for (const FittingLabel* label :
+                 page(static_cast<Screen>(s))->findChildren<FittingLabel*>()) {
+                EXPECT_FALSE(label->isVisible() && label->isCutShort())
+                    << page(static_cast<Screen>(s))->windowTitle().toStdString() << ": "
+                    << label->objectName().toStdString() << " \"" << label->text().toStdString()
+                    << "\" at " << size.width() << "x" << size.height();
+            }
+        }
+    }
 }
 
 TEST_F(FitsSmallWindow, LongTextsNeverWidenAPage) {

@@ -24,10 +24,19 @@ QSize FittingLabel::minimumSizeHint() const {
     return hint;
 }
 
+int FittingLabel::accessKeyFlags() const {
+    // A label naming a control shows the '&' of its access key as a line under the key.
+    if (buddy() == nullptr || textFormat() == Qt::RichText) {
+        return 0;
+    }
+    const bool underline = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) != 0;
+    return Qt::TextShowMnemonic | (underline ? 0 : Qt::TextHideMnemonic);
+}
+
 bool FittingLabel::isCutShort() const {
     const int room = contentsRect().width() - 2 * margin();
     return !wordWrap() && pixmap().isNull() && !text().contains(QLatin1Char('\n')) &&
-           fontMetrics().horizontalAdvance(text()) > room;
+           fontMetrics().size(accessKeyFlags(), text()).width() > room;
 }
 
 bool FittingLabel::event(QEvent* event) {
@@ -46,9 +55,10 @@ void FittingLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     drawFrame(&painter);
     const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+    const int flags = accessKeyFlags();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width(), flags);
     // Cut short, the text starts at the left whatever its alignment, so it reads on.
     const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
-    style()->drawItemText(&painter, room, int(Qt::AlignLeft | vertical), palette(), isEnabled(),
-                          shown, foregroundRole());
+    style()->drawItemText(&painter, room, int(Qt::AlignLeft | vertical) | flags, palette(),
+                          isEnabled(), shown, foregroundRole());
 }

@@ -18,4 +18,7 @@ class FittingLabel : public QLabel {
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int accessKeyFlags() const;
 };
