@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "ui/Accessibility.h"
 #include "ui/DataDirectory.h"
 #include "ui/MainWindow.h"
+#include "ui/Pictures.h"
 #include "ui/Settings.h"
 #include "ui/Style.h"
 #include "ui/WavePlayer.h"
@@ -104,9 +104,8 @@ int main(int argc, char* argv[]) {
     // but looking it up there, or even reading the file, costs a good part of a frame).
     QObject::connect(session.pages().titlePage(), &TitlePage::readyDrawn, &audio,
                      &WavePlayer::open);
-    QObject::connect(session.pages().titlePage(), &TitlePage::readyDrawn, &app, [dataPath] {
-        QApplication::setWindowIcon(QIcon(QDir(dataPath).filePath(pictures::Icon)));
-    });
+    QObject::connect(session.pages().titlePage(), &TitlePage::readyDrawn, &app,
+                     [dataPath] { QApplication::setWindowIcon(ui::windowIcon(dataPath)); });
 
     QObject::connect(session.pages().titlePage(), &TitlePage::setupFailed, &app,
                      [](const QString& message) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -26,7 +27,55 @@ QPixmap placeholder(QSize logicalSize, qreal dpr) {
     return pixmap;
 }
 
+// Left to find a file's format itself, a reader first loads every picture plug-in there
+// is, to ask each one, even for a format it reads without any; told the format by the
+// file's ending, it asks no plug-in but that format's own.
+void takeFormatFromEnding(QImageReader& reader, const QString& path) {
+    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+}
+
+// A file whose contents are not what its ending says is still read, the usual way.
+bool worthAskingEveryFormat(const QImageReader& reader) {
+    return reader.error() != QImageReader::FileNotFoundError;
+}
+
 }  // namespace
+
+QImage readPicture(const QString& path) {
+    QImageReader reader(path);
+    takeFormatFromEnding(reader, path);
+    QImage image = reader.read();
+    if (image.isNull() && worthAskingEveryFormat(reader)) {
+        image = QImageReader(path).read();
+    }
+    return image;
+}
+
+QSize pictureSize(const QString& path) {
+    QImageReader reader(path);
+    takeFormatFromEnding(reader, path);
+    QSize size = reader.size();
+    if (!size.isValid() && worthAskingEveryFormat(reader)) {
+        size = QImageReader(path).size();
+    }
+    return size;
+}
+
+QIcon windowIcon(const QString& dataPath) {
+    const QString path = QDir(dataPath).filePath(QString::fromLatin1(pictures::Icon));
+    const QFileInfo file(path);
+    QIcon icon;
+    for (const QString& drawing :
+         {path,
+          file.dir().filePath(file.completeBaseName() + QStringLiteral("@2x.") + file.suffix())}) {
+        const QImage image = readPicture(drawing);
+        if (!image.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+    }
+    return icon;
+}
 
 QString picturePath(const QString& dataPath, std::string_view fileName) {
     if (fileName.empty() || !pictures::isFileName(fileName)) {
@@ -52,8 +101,7 @@ QPixmap picture(const QString& dataPath, std::string_view fileName, QSize logica
     if (QPixmapCache::find(key, &pixmap)) {
         return pixmap;
     }
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    const QImage image = readPicture(path);
     if (image.isNull()) {
         return placeholder(logicalSize, dpr);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -13,6 +15,14 @@ namespace ui {
 // The path of a picture file of the data directory; empty when the name is empty or
 // not a plain file name (only files inside the data directory may be opened).
 QString picturePath(const QString& dataPath, std::string_view fileName);
+
+// A picture file read whole, or only its size from the header; null or invalid when it
+// cannot be read.
+QImage readPicture(const QString& path);
+QSize pictureSize(const QString& path);
+
+// The game's icon for its window, with its double-size drawing for sharp screens.
+QIcon windowIcon(const QString& dataPath);
 
 // The picture scaled to fit logicalSize, sharp at the given device pixel ratio; a neutral
 // placeholder when the name is not plain or the file is missing or unreadable.

@@ -1,6 +1,7 @@
 // Every picture and sound the game names is in the data folder and can be read.
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -14,8 +15,12 @@ QString dataFile(std::string_view name) {
     return QString::fromStdString((sourceDataDirectory() / std::string(name)).string());
 }
 
+// Each picture is read as what its name's ending says, so reading it asks no picture
+// plug-in but its own format's.
 void expectPictureLoads(std::string_view name) {
-    QImageReader reader(dataFile(name));
+    const QString path = dataFile(name);
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     EXPECT_FALSE(image.isNull()) << std::string(name) << ": " << reader.errorString().toStdString();
 }

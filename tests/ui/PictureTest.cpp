@@ -1,10 +1,13 @@
 // A picture read ahead on another core is drawn exactly as one read when first drawn,
 // whatever sizes the window goes through before its first frame.
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include "core/game/PictureFiles.h"
 #include "support/Fixtures.h"
+#include "ui/Pictures.h"
 #include "ui/widgets/Picture.h"
 
 namespace {
@@ -37,4 +40,17 @@ TEST(Picture, ReadAheadDrawsTheSameAsReadingWhenDrawn) {
         EXPECT_EQ(ahead, drawnAt(false, sizes))
             << "last size " << sizes.back().width() << "x" << sizes.back().height();
     }
+}
+
+TEST(Pictures, AFileWhoseEndingMisleadsIsStillRead) {
+    const QString title =
+        QString::fromStdString((sourceDataDirectory() / pictures::Title).string());
+    const QImage expected = ui::readPicture(title);
+    ASSERT_FALSE(expected.isNull());
+    QTemporaryDir dir;
+    const QString misnamed = dir.filePath(QStringLiteral("title.gif"));
+    ASSERT_TRUE(QFile::copy(title, misnamed));
+    EXPECT_EQ(ui::readPicture(misnamed), expected);
+    EXPECT_EQ(ui::pictureSize(misnamed), expected.size());
+    EXPECT_TRUE(ui::readPicture(dir.filePath(QStringLiteral("missing.png"))).isNull());
 }

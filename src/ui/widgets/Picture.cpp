@@ -1,8 +1,9 @@
 #include "ui/widgets/Picture.h"
 
 #include <QEvent>
-#include <QImageReader>
 #include <QPainter>
+
+#include "ui/Pictures.h"
 
 Picture::Picture(QWidget* parent, const QString& objectName, QSize smallest, QSize natural)
     : QWidget(parent), m_smallest(smallest), m_natural(natural) {
@@ -33,7 +34,7 @@ void Picture::setFile(const QString& path) {
 void Picture::readAhead() {
     if (m_scaled.isNull() && !m_reading.valid()) {
         m_reading = std::async(std::launch::async, [path = m_path] {
-            return Reading{QImageReader(path).read(), {}};
+            return Reading{ui::readPicture(path), {}};
         });
     }
 }
@@ -75,14 +76,13 @@ QRect Picture::pictureRect() const {
 
 QSize Picture::pixelsShown() {
     if (!m_shape.isValid() && !m_path.isEmpty()) {
-        m_shape = QImageReader(m_path).size();  // from the file's header alone
+        m_shape = ui::pictureSize(m_path);  // from the file's header alone
     }
     return pictureRect().size() * devicePixelRatioF();
 }
 
 void Picture::scaleFromFile(QSize pixels) {
-    const Reading read =
-        m_reading.valid() ? m_reading.get() : Reading{QImageReader(m_path).read(), {}};
+    const Reading read = m_reading.valid() ? m_reading.get() : Reading{ui::readPicture(m_path), {}};
     if (read.scaled.size() == pixels && !read.scaled.isNull()) {
         m_scaled = QPixmap::fromImage(read.scaled);
         return;
