@@ -22,7 +22,7 @@ else
 fi
 
 # What the tools themselves need (Debian 12 package names).
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-dejavu-core python3)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libpng-dev fonts-dejavu-core python3)
 
 missing=()
 for p in "${packages[@]}"; do

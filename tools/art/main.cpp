@@ -8,12 +8,12 @@
 // scalable.svg, for the hicolor theme.
 #include "art.h"
 #include "paint.h"
+#include "png.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QImageWriter>
 
 #include <cstdio>
 #include <functional>
@@ -23,12 +23,9 @@ namespace {
 
 bool savePng(const QImage& img, const QString& path) {
     // Opaque pictures go out as RGB, the rest keep their alpha channel.
-    QImage out = img.hasAlphaChannel() && img.pixelColor(0, 0).alpha() < 255
-                     ? img.convertToFormat(QImage::Format_ARGB32)
-                     : img.convertToFormat(QImage::Format_RGB32);
-    QImageWriter writer(path, "png");
-    writer.setCompression(100);  // Qt's scale: 100 is zlib's best
-    return writer.write(out);
+    const bool alpha = img.hasAlphaChannel() && img.pixelColor(0, 0).alpha() < 255;
+    const QImage out = img.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    return png::write(out, path);
 }
 
 bool saveBytes(const QByteArray& bytes, const QString& path) {
