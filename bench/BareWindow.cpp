@@ -1,11 +1,14 @@
 // The yardstick for start-up and memory: the smallest Qt window there is, built in the
 // same tree with the same flags. It says "title" on MUDLARKS_BENCH_FD once its first frame
-// has been drawn, as the game does for its title page.
+// has been drawn, as the game does for its title page. With MUDLARKS_BARE_TICK_MS it is
+// the yardstick for a match as well: its one label then changes at that tick, as the
+// match clock does.
 #include <unistd.h>
 
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QTimer>
 #include <cstdlib>
 
 namespace {
@@ -39,5 +42,12 @@ int main(int argc, char* argv[]) {
     label.installEventFilter(&report);
     label.resize(320, 200);
     label.show();
+    QTimer tick;
+    int minute = 0;
+    QObject::connect(&tick, &QTimer::timeout, &label,
+                     [&] { label.setText(QStringLiteral("Time: %1 Min").arg(++minute)); });
+    if (const char* milliseconds = std::getenv("MUDLARKS_BARE_TICK_MS")) {
+        tick.start(std::atoi(milliseconds));
+    }
     return QApplication::exec();
 }

@@ -5,7 +5,8 @@
 //                                      the two programs interleaved (default 20 runs each)
 //   mudlarks_measure match [SECONDS [RUNS]]  CPU and wake-ups while a match runs at the
 //                                      normal tick (default 5 runs of 30 s, within the
-//                                      first half; medians)
+//                                      first half; medians), and the same for the bare
+//                                      window with a label changing once a second
 //   mudlarks_measure idle [SECONDS]    wake-ups on the main menu after a burst of cues
 //                                      (default 30 s)
 //   mudlarks_measure seasons [COUNT]   memory at the main menu after each of so many whole
@@ -53,7 +54,7 @@ double median(std::vector<double> values) {
 // One run of a program, with the socket it reports on.
 class Run {
   public:
-    explicit Run(const std::string& program) {
+    explicit Run(const std::string& program, const std::string& extraEnvironment = {}) {
         m_home =
             fs::temp_directory_path() / ("mudlarks-measure-" + std::to_string(::getpid()) + "-" +
                                          std::to_string(Clock::now().time_since_epoch().count()));
@@ -69,6 +70,9 @@ class Run {
             env.emplace_back(*e);
         }
         env.push_back("MUDLARKS_BENCH_FD=" + std::to_string(pair[1]));
+        if (!extraEnvironment.empty()) {
+            env.push_back(extraEnvironment);
+        }
         env.push_back("XDG_DATA_HOME=" + (m_home / "share").string());
         env.push_back("XDG_CONFIG_HOME=" + (m_home / "config").string());
         if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
@@ -258,17 +262,11 @@ struct MatchFigures {
     double wakeupsPerTick = 0;
 };
 
-MatchFigures oneMatch(int seconds, bool details) {
-    Run game(MUDLARKS_PROGRAM);
-    game.await("title");
-    game.ask("menu");
-    game.await("menu");
-    game.ask("match");
-    game.await("match");
+MatchFigures measureTicking(const Run& run, int seconds, bool details) {
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    const ThreadTimes before = threadTimes(game.pid());
+    const ThreadTimes before = threadTimes(run.pid());
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const ThreadTimes after = threadTimes(game.pid());
+    const ThreadTimes after = threadTimes(run.pid());
     if (details) {
         printThreads(before, after, seconds);
     }
@@ -277,22 +275,49 @@ MatchFigures oneMatch(int seconds, bool details) {
             double(after.wakeups - before.wakeups) / seconds};
 }
 
+MatchFigures oneMatch(int seconds, bool details) {
+    Run game(MUDLARKS_PROGRAM);
+    game.await("title");
+    game.ask("menu");
+    game.await("menu");
+    game.ask("match");
+    game.await("match");
+    return measureTicking(game, seconds, details);
+}
+
+// The bare window with its label changing once a second: what any window that shows a
+// running clock costs on this machine.
+MatchFigures bareClock(int seconds) {
+    Run bare(MUDLARKS_BARE_WINDOW, "MUDLARKS_BARE_TICK_MS=1000");
+    bare.await("title");
+    return measureTicking(bare, seconds, false);
+}
+
 int match(int seconds, int runs) {
     std::printf("load %s\n", load().c_str());
-    std::vector<double> cpu, mainWakeups, wakeups;
+    std::vector<double> cpu, mainWakeups, wakeups, bareCpu, bareWakeups;
     for (int i = 0; i < runs; ++i) {
         const MatchFigures figures = oneMatch(seconds, i == 0);
-        std::printf("  run %d: CPU %.1f ms a minute, main-thread wake-ups %.2f a tick\n", i + 1,
-                    figures.cpuPerMinute, figures.mainWakeupsPerTick);
+        const MatchFigures bare = bareClock(seconds);
+        std::printf(
+            "  run %d: CPU %.1f ms a minute, main-thread wake-ups %.2f a tick; "
+            "bare window's clock %.1f ms a minute, %.2f a tick\n",
+            i + 1, figures.cpuPerMinute, figures.mainWakeupsPerTick, bare.cpuPerMinute,
+            bare.mainWakeupsPerTick);
         cpu.push_back(figures.cpuPerMinute);
         mainWakeups.push_back(figures.mainWakeupsPerTick);
         wakeups.push_back(figures.wakeupsPerTick);
+        bareCpu.push_back(bare.cpuPerMinute);
+        bareWakeups.push_back(bare.mainWakeupsPerTick);
     }
     std::printf("a match at the normal tick (one a second), %d runs of %d s, medians:\n", runs,
                 seconds);
     std::printf("  CPU %.1f ms a minute of the wall clock\n", median(cpu));
     std::printf("  main-thread wake-ups %.2f a tick, every thread %.2f a tick\n",
                 median(mainWakeups), median(wakeups));
+    std::printf("the bare window with a label changing once a second, the same medians:\n");
+    std::printf("  CPU %.1f ms a minute, main-thread wake-ups %.2f a tick\n", median(bareCpu),
+                median(bareWakeups));
     return 0;
 }
 
