@@ -1,80 +1,186 @@
 #include "ui/widgets/SeasonHistoryGrid.h"
 
-#include <QLabel>
-#include <QScrollBar>
-#include <QVBoxLayout>
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
+#include "ui/Glossary.h"
+#include "ui/QtText.h"
 #include "ui/Style.h"
-#include "ui/widgets/BandedGrid.h"
 
-SeasonHistoryGrid::SeasonHistoryGrid(QWidget* parent) : QScrollArea(parent) {
+namespace {
+
+constexpr int kColumns = static_cast<int>(kHistoryHeadings.size());
+constexpr int kPlaceColumn = 1;  // in bold
+constexpr int kRowGap = 3;       // the page shows between the bands
+constexpr int kRoleOfRow = Qt::UserRole;
+
+bool isWords(int column) {
+    return column >= 3;  // the champions and the top scorers; the rest are figures
+}
+
+Qt::Alignment alignmentOf(int column) {
+    return (isWords(column) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+class SeasonHistoryModel final : public QAbstractTableModel {
+  public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setRows(const std::vector<HistoryRowView>& rows) {
+        beginResetModel();
+        m_rows = rows;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : kColumns;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const HistoryRowView& row = m_rows.at(static_cast<std::size_t>(index.row()));
+        switch (role) {
+            case Qt::DisplayRole:
+            case Qt::ToolTipRole:
+            case Qt::AccessibleTextRole:
+                return ui::toQt(textOf(row, index.column()));
+            case Qt::TextAlignmentRole:
+                return QVariant::fromValue(alignmentOf(index.column()));
+            case kRoleOfRow:
+                return static_cast<int>(row.role);
+            default:
+                return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) {
+            return {};
+        }
+        const QString heading = QString::fromLatin1(kHistoryHeadings[section]);
+        switch (role) {
+            case Qt::DisplayRole:
+                return heading;
+            case Qt::ToolTipRole:
+                return ui::meaningOf(heading);
+            case Qt::TextAlignmentRole:
+                return QVariant::fromValue(alignmentOf(section));
+            default:
+                return {};
+        }
+    }
+
+  private:
+    static const std::string& textOf(const HistoryRowView& row, int column) {
+        const std::string* texts[] = {&row.season, &row.place, &row.points, &row.champions,
+                                      &row.topScorer};
+        return *texts[column];
+    }
+
+    std::vector<HistoryRowView> m_rows;
+};
+
+namespace {
+
+// A cell: its part of the row's band, and its text in dark ink, cut short with an
+// ellipsis when the column is too narrow (the whole text is the cell's tooltip).
+class BandDelegate final : public QStyledItemDelegate {
+  public:
+    explicit BandDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+    int margin = 8;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QRect band = option.rect.adjusted(0, 0, 0, -kRowGap);
+        painter->fillRect(band,
+                          ui::rowColour(static_cast<RowRole>(index.data(kRoleOfRow).toInt())));
+        QFont font = option.font;
+        font.setBold(index.column() == kPlaceColumn);
+        painter->setFont(font);
+        painter->setPen(QColor(20, 20, 40));  // whatever the desktop's colours
+        const QRect room = band.adjusted(margin, 0, -margin, 0);
+        const QString text =
+            QFontMetrics(font).elidedText(index.data().toString(), Qt::ElideRight, room.width());
+        painter->drawText(room, int(alignmentOf(index.column())), text);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = band;
+            option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter,
+                                                  option.widget);
+        }
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QFont font = option.font;
+        font.setBold(index.column() == kPlaceColumn);
+        const QFontMetrics metrics(font);
+        // A pixel over the text's width: drawn at fractions of a pixel, it may need it.
+        return {metrics.horizontalAdvance(index.data().toString()) + 2 * margin + 1,
+                metrics.height() + kRowGap};
+    }
+};
+
+}  // namespace
+
+SeasonHistoryGrid::SeasonHistoryGrid(QWidget* parent)
+    : QTableView(parent), m_model(new SeasonHistoryModel(this)) {
     setObjectName(QStringLiteral("seasonHistory"));
     setAccessibleName(QStringLiteral("Past seasons"));
-    setWidgetResizable(true);
+    setModel(m_model);
+    setItemDelegate(new BandDelegate(this));
     setFrameShape(QFrame::NoFrame);
+    setShowGrid(false);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);  // whole rows at the top
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setRows({});
+    // The page's own ground shows between the bands, as on every list of the game.
+    viewport()->setAutoFillBackground(false);
+    setStyleSheet(
+        QStringLiteral("QTableView { background: transparent; }"
+                       "QHeaderView::section { background: transparent; border: none;"
+                       " padding: 0px 6px 2px 6px; }"));
+    horizontalHeader()->setFont(ui::headingFont(ui::screenPointSize(8)));
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* headings = horizontalHeader();
+    // The headings stand on the page's own ground (the desktop has a colour of its own for
+    // them) and hide the rows scrolled up under them.
+    headings->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: %1; border: none;"
+                       " padding: 0px 6px 2px 6px; }")
+            .arg(QApplication::palette().color(QPalette::Window).name()));
+    headings->setHighlightSections(false);
+    headings->setSectionsClickable(false);
+    headings->setSectionResizeMode(QHeaderView::ResizeToContents);
+    headings->setSectionResizeMode(kColumns - 1, QHeaderView::Stretch);
+    fitRows();
 }
 
 void SeasonHistoryGrid::setRows(const std::vector<HistoryRowView>& rows) {
-    const int count = static_cast<int>(rows.size());
-    if (m_grid == nullptr || m_grid->rowCount() != count) {
-        std::vector<BandedGrid::Column> columns;
-        const char* const names[] = {"season", "place", "points", "champions", "topScorer"};
-        for (std::size_t c = 0; c < kHistoryHeadings.size(); ++c) {
-            const bool words = c >= 3;
-            columns.push_back({QString::fromLatin1(kHistoryHeadings[c]),
-                               QString::fromLatin1(names[c]),
-                               words ? Qt::AlignLeft : Qt::AlignRight, 0, c == 4, c == 1});
-        }
-        // The rows keep their height at the top; the space below stays empty.
-        auto* holder = new QWidget;
-        m_grid = new BandedGrid(holder, std::move(columns), count);
-        m_grid->setObjectName(QStringLiteral("seasonHistoryGrid"));
-        m_grid->setRowMinimumHeight(m_compact ? 0 : 28);
-        auto* layout = new QVBoxLayout(holder);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(m_grid);
-        layout->addStretch(1);
-        setWidget(holder);  // the grid before is deleted with its holder
-        if (m_compact) {
-            compact();
-        }
-    }
-    for (int row = 1; row <= count; ++row) {
-        const HistoryRowView& line = rows[static_cast<std::size_t>(row - 1)];
-        const std::string* texts[] = {&line.season, &line.place, &line.points, &line.champions,
-                                      &line.topScorer};
-        for (int c = 0; c < 5; ++c) {
-            m_grid->setText(row, c + 1, *texts[c]);
-        }
-        m_grid->setRole(row, line.role);
-    }
-    // The latest season in view, once the grid has been laid out.
-    QMetaObject::invokeMethod(
-        this, [this] { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); },
-        Qt::QueuedConnection);
+    m_model->setRows(rows);
+    scrollToBottom();  // the latest season in view
 }
 
 void SeasonHistoryGrid::setCompact(bool compact) {
     m_compact = compact;
-    if (m_compact) {
-        this->compact();
-    }
+    fitRows();
 }
 
-void SeasonHistoryGrid::compact() {
-    // Small print and narrow margins, for a corner of a page.
-    const QFont small = ui::headingFont(ui::screenPointSize(8));
-    for (int column = 1; column <= static_cast<int>(kHistoryHeadings.size()); ++column) {
-        m_grid->heading(column)->setContentsMargins(3, 0, 3, 2);
-        for (int row = 1; row <= m_grid->rowCount(); ++row) {
-            QLabel* cell = m_grid->cell(row, column);
-            QFont font = cell->font();
-            font.setPointSizeF(small.pointSizeF());
-            cell->setFont(font);
-            cell->setContentsMargins(3, 1, 3, 1);
-        }
-    }
+void SeasonHistoryGrid::fitRows() {
+    static_cast<BandDelegate*>(itemDelegate())->margin = m_compact ? 3 : 8;
+    const int text = fontMetrics().height();
+    verticalHeader()->setDefaultSectionSize((m_compact ? text + 2 : std::max(28, text + 4)) +
+                                            kRowGap);
 }

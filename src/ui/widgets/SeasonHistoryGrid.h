@@ -1,27 +1,29 @@
 #pragma once
 
-#include <QScrollArea>
+#include <QTableView>
 #include <vector>
 
 #include "core/league/SeasonHistory.h"
 
-class BandedGrid;
+class SeasonHistoryModel;
 
 // Every finished season a row, the latest last, scrolling when there are more than the
-// space shows; the latest is scrolled into view.
-class SeasonHistoryGrid final : public QScrollArea {
+// space shows; the latest is scrolled into view. The rows are banded as every list of
+// the game is, but drawn from the history itself rather than made of a label a cell, so
+// a long history costs no more to keep than its text.
+class SeasonHistoryGrid final : public QTableView {
     Q_OBJECT
 
   public:
     explicit SeasonHistoryGrid(QWidget* parent);
 
     void setRows(const std::vector<HistoryRowView>& rows);
+    // Small print and narrow margins, for a corner of a page.
     void setCompact(bool compact);
-    BandedGrid* grid() const { return m_grid; }
 
   private:
-    void compact();
+    void fitRows();
 
-    BandedGrid* m_grid = nullptr;
+    SeasonHistoryModel* m_model = nullptr;
     bool m_compact = false;
 };

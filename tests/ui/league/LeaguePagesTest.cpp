@@ -1,4 +1,6 @@
 #include <QCoreApplication>
+#include <QScrollBar>
+#include <QTableView>
 
 #include "core/league/AfterMatchReport.h"
 #include "core/league/LeagueSupport.h"
@@ -139,6 +141,40 @@ TEST_F(LeaguePages, TheLastRoundEndsTheSeasonAndNewSeasonStartsAgain) {
     click(Screen::TitlePage, "continueButton");
     EXPECT_EQ(current(), page(Screen::MainMenu));
     EXPECT_FALSE(programEnded);
+}
+
+TEST_F(LeaguePages, PastSeasonsListEverySeasonAtTheSameCostHoweverMany) {
+    startAtMainMenu();
+    window()->resize(1120, 720);
+    const auto widgetsAfter = [&](int seasons, Screen screen) {
+        test.game.history.seasons.clear();
+        for (int season = 1; season <= seasons; ++season) {
+            const bool won = season == 2;
+            test.game.history.seasons.push_back({season, won ? 1 : 5, 20 + season,
+                                                 won ? "BRENTWOOD" : "RONKSLEY BOYS",
+                                                 "Joe Ramsbottom", 7});
+        }
+        navigator.go(Screen::MainMenu);
+        navigator.go(screen);
+        QCoreApplication::processEvents();
+        return page(screen)->findChildren<QWidget*>().size();
+    };
+    for (const Screen screen : {Screen::PastSeasons, Screen::EndOfSeason}) {
+        SCOPED_TRACE(page(screen)->windowTitle().toStdString());
+        const auto few = widgetsAfter(2, screen);
+        EXPECT_EQ(widgetsAfter(60, screen), few);  // rows are drawn, not made of widgets
+
+        const auto* history = control<QTableView>(screen, QStringLiteral("seasonHistory"));
+        const QAbstractItemModel* rows = history->model();
+        ASSERT_EQ(rows->rowCount(), 60);
+        EXPECT_EQ(rows->headerData(4, Qt::Horizontal).toString(), "Top Scorer");
+        EXPECT_EQ(rows->index(1, 1).data().toString(), "1st");
+        EXPECT_EQ(rows->index(59, 0).data().toString(), "60");
+        EXPECT_EQ(rows->index(59, 3).data().toString(), "RONKSLEY BOYS");
+        // The latest season is in view.
+        EXPECT_EQ(history->verticalScrollBar()->value(), history->verticalScrollBar()->maximum());
+        EXPECT_GT(history->verticalScrollBar()->maximum(), 0);
+    }
 }
 
 TEST_F(LeaguePages, ClosingTheWindowAtTheEndOfTheSeasonEndsTheProgram) {
