@@ -22,7 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Mudlarks developers <developers@mudlark
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+# The event-sound library is loaded when the game opens its sound, so the package's
+# library scan cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, libcanberra0")
 # The sound server plays the cues through the event-sound library's PulseAudio driver
 # (PipeWire speaks the same); without it the library falls back to ALSA.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, qt6-wayland, fonts-dejavu-extra")

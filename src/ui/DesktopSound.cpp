@@ -1,7 +1,9 @@
 #include <canberra.h>
 
 #include <QByteArray>
+#include <QLibrary>
 #include <string>
+#include <type_traits>
 
 #include "core/game/Version.h"
 #include "ui/SoundOutput.h"
@@ -15,25 +17,53 @@ QByteArray eventId(int cue) {
     return "mudlarks-cue-" + QByteArray::number(cue);
 }
 
+// The event-sound library, loaded when the sound is opened (once the title page is up):
+// linked to the program, it and the libraries it needs would be loaded and bound before
+// the first frame.
+struct EventSounds {
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_open) open = nullptr;
+    decltype(&ca_context_cache) cache = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+    decltype(&ca_context_playing) playing = nullptr;
+    decltype(&ca_context_cancel) cancel = nullptr;
+
+    // False when the library is not there; the game is then silent.
+    bool load() {
+        QLibrary library(QStringLiteral("canberra"), 0);
+        const auto find = [&library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                library.resolve(name));
+            return function != nullptr;
+        };
+        return find(create, "ca_context_create") && find(destroy, "ca_context_destroy") &&
+               find(changeProps, "ca_context_change_props") && find(open, "ca_context_open") &&
+               find(cache, "ca_context_cache") && find(play, "ca_context_play") &&
+               find(playing, "ca_context_playing") && find(cancel, "ca_context_cancel");
+    }
+};
+
 class DesktopSound final : public SoundOutput {
   public:
     ~DesktopSound() override {
         if (m_context != nullptr) {
-            ca_context_destroy(m_context);
+            m_sounds.destroy(m_context);
         }
     }
 
     bool open() override {
-        if (ca_context_create(&m_context) != CA_SUCCESS) {
+        if (!m_sounds.load() || m_sounds.create(&m_context) != CA_SUCCESS) {
             m_context = nullptr;
             return false;
         }
         // The mixer lists the game under its own name and icon.
-        ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, "Mudlarks",
-                                CA_PROP_APPLICATION_ID, kAppId, CA_PROP_APPLICATION_ICON_NAME,
-                                kAppId, nullptr);
-        if (ca_context_open(m_context) != CA_SUCCESS) {
-            ca_context_destroy(m_context);
+        m_sounds.changeProps(m_context, CA_PROP_APPLICATION_NAME, "Mudlarks",
+                             CA_PROP_APPLICATION_ID, kAppId, CA_PROP_APPLICATION_ICON_NAME, kAppId,
+                             nullptr);
+        if (m_sounds.open(m_context) != CA_SUCCESS) {
+            m_sounds.destroy(m_context);
             m_context = nullptr;
             return false;
         }
@@ -43,9 +73,9 @@ class DesktopSound final : public SoundOutput {
     void prepare(int cue, const QString& path) override {
         if (m_context != nullptr) {
             // Kept by the sound server, which then plays it without the game's help.
-            ca_context_cache(m_context, CA_PROP_EVENT_ID, eventId(cue).constData(),
-                             CA_PROP_MEDIA_FILENAME, path.toLocal8Bit().constData(),
-                             CA_PROP_MEDIA_ROLE, "game", nullptr);
+            m_sounds.cache(m_context, CA_PROP_EVENT_ID, eventId(cue).constData(),
+                           CA_PROP_MEDIA_FILENAME, path.toLocal8Bit().constData(),
+                           CA_PROP_MEDIA_ROLE, "game", nullptr);
         }
     }
 
@@ -56,10 +86,10 @@ class DesktopSound final : public SoundOutput {
         const QByteArray volume = QByteArray::number(decibels, 'f', 1);
         // A game's sounds, not the desktop's alerts: the system-sounds slider and
         // switch leave them alone.
-        ca_context_play(m_context, kSounding, CA_PROP_EVENT_ID, eventId(cue).constData(),
-                        CA_PROP_MEDIA_FILENAME, path.toLocal8Bit().constData(), CA_PROP_MEDIA_ROLE,
-                        "game", CA_PROP_CANBERRA_VOLUME, volume.constData(),
-                        CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
+        m_sounds.play(m_context, kSounding, CA_PROP_EVENT_ID, eventId(cue).constData(),
+                      CA_PROP_MEDIA_FILENAME, path.toLocal8Bit().constData(), CA_PROP_MEDIA_ROLE,
+                      "game", CA_PROP_CANBERRA_VOLUME, volume.constData(),
+                      CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
     }
 
     void stop() override {
@@ -67,12 +97,13 @@ class DesktopSound final : public SoundOutput {
         // that has ended would cost a round trip for nothing.
         int playing = 0;
         if (m_context != nullptr &&
-            ca_context_playing(m_context, kSounding, &playing) == CA_SUCCESS && playing != 0) {
-            ca_context_cancel(m_context, kSounding);
+            m_sounds.playing(m_context, kSounding, &playing) == CA_SUCCESS && playing != 0) {
+            m_sounds.cancel(m_context, kSounding);
         }
     }
 
   private:
+    EventSounds m_sounds;
     ca_context* m_context = nullptr;
 };
 
