@@ -62,6 +62,25 @@ QSize pictureSize(const QString& path) {
     return size;
 }
 
+QImage scaledPicture(const QImage& image, QSize pixels) {
+    if (image.isNull() || pixels.isEmpty()) {
+        return {};
+    }
+    if (pixels.width() * 2 < image.width() || pixels.height() * 2 < image.height()) {
+        // Much smaller: every pixel is averaged in, so that fine lines do not break up.
+        return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    // Down to half the size, drawing with bilinear filtering looks the same as averaging
+    // at a third of the work (a title picture's worth is a few milliseconds at start-up).
+    QImage scaled(pixels, image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                  : QImage::Format_RGB32);
+    scaled.fill(Qt::transparent);
+    QPainter painter(&scaled);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(scaled.rect(), image);
+    return scaled;
+}
+
 QIcon windowIcon(const QString& dataPath) {
     const QString path = QDir(dataPath).filePath(QString::fromLatin1(pictures::Icon));
     const QFileInfo file(path);
@@ -106,7 +125,7 @@ QPixmap picture(const QString& dataPath, std::string_view fileName, QSize logica
         return placeholder(logicalSize, dpr);
     }
     pixmap = QPixmap::fromImage(
-        image.scaled(logicalSize * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        scaledPicture(image, image.size().scaled(logicalSize * dpr, Qt::KeepAspectRatio)));
     pixmap.setDevicePixelRatio(dpr);
     QPixmapCache::insert(key, pixmap);
     return pixmap;

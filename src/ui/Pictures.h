@@ -21,6 +21,9 @@ QString picturePath(const QString& dataPath, std::string_view fileName);
 QImage readPicture(const QString& path);
 QSize pictureSize(const QString& path);
 
+// The picture at the given size in pixels, smoothly scaled.
+QImage scaledPicture(const QImage& image, QSize pixels);
+
 // The game's icon for its window, with its double-size drawing for sharp screens.
 QIcon windowIcon(const QString& dataPath);
 

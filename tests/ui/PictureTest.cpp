@@ -54,3 +54,20 @@ TEST(Pictures, AFileWhoseEndingMisleadsIsStillRead) {
     EXPECT_EQ(ui::pictureSize(misnamed), expected.size());
     EXPECT_TRUE(ui::readPicture(dir.filePath(QStringLiteral("missing.png"))).isNull());
 }
+
+TEST(Pictures, ScaledToEverySizeKeepingWhatIsSeeThrough) {
+    // A picture with see-through corners, scaled up, a little down and far down.
+    const QImage badge = ui::readPicture(
+        QString::fromStdString((sourceDataDirectory() / pictures::Profile).string()));
+    ASSERT_FALSE(badge.isNull());
+    ASSERT_EQ(qAlpha(badge.pixel(0, 0)), 0);
+    for (const double factor : {1.0, 1.5, 0.8, 0.3}) {
+        const QSize pixels = (QSizeF(badge.size()) * factor).toSize();
+        const QImage scaled = ui::scaledPicture(badge, pixels);
+        EXPECT_EQ(scaled.size(), pixels) << factor;
+        EXPECT_EQ(qAlpha(scaled.pixel(0, 0)), 0) << factor;
+        const QPoint middle(pixels.width() / 2, pixels.height() / 2);
+        EXPECT_EQ(qAlpha(scaled.pixel(middle)), 255) << factor;
+    }
+    EXPECT_TRUE(ui::scaledPicture(QImage(), QSize(10, 10)).isNull());
+}

@@ -44,12 +44,12 @@ void Picture::resizeEvent(QResizeEvent* event) {
     // The first frame's picture is scaled on the other core while the window is laid
     // out, rather than on this one while it is drawn.
     if (m_scaled.isNull() && m_reading.valid()) {
-        m_reading = std::async(std::launch::async, [reading = std::move(m_reading),
-                                                    pixels = pixelsShown()]() mutable {
-            Reading read = reading.get();
-            read.scaled = read.full.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            return read;
-        });
+        m_reading = std::async(std::launch::async,
+                               [reading = std::move(m_reading), pixels = pixelsShown()]() mutable {
+                                   Reading read = reading.get();
+                                   read.scaled = ui::scaledPicture(read.full, pixels);
+                                   return read;
+                               });
     }
 }
 
@@ -87,9 +87,8 @@ void Picture::scaleFromFile(QSize pixels) {
         m_scaled = QPixmap::fromImage(read.scaled);
         return;
     }
-    m_scaled = read.full.isNull() ? QPixmap()
-                                  : QPixmap::fromImage(read.full.scaled(
-                                        pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_scaled =
+        read.full.isNull() ? QPixmap() : QPixmap::fromImage(ui::scaledPicture(read.full, pixels));
 }
 
 void Picture::paintEvent(QPaintEvent*) {
