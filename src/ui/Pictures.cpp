@@ -82,18 +82,11 @@ QImage scaledPicture(const QImage& image, QSize pixels) {
 }
 
 QIcon windowIcon(const QString& dataPath) {
-    const QString path = QDir(dataPath).filePath(QString::fromLatin1(pictures::Icon));
-    const QFileInfo file(path);
-    QIcon icon;
-    for (const QString& drawing :
-         {path,
-          file.dir().filePath(file.completeBaseName() + QStringLiteral("@2x.") + file.suffix())}) {
-        const QImage image = readPicture(drawing);
-        if (!image.isNull()) {
-            icon.addPixmap(QPixmap::fromImage(image));
-        }
-    }
-    return icon;
+    // One drawing, 256 pixels across: as big as a desktop shows a window's icon. (The
+    // window system is handed every size the icon has, and keeps them all, as does the
+    // game: the double-size drawing would cost a megabyte for nothing.)
+    return QIcon(QPixmap::fromImage(
+        readPicture(QDir(dataPath).filePath(QString::fromLatin1(pictures::Icon)))));
 }
 
 QString picturePath(const QString& dataPath, std::string_view fileName) {

@@ -24,7 +24,7 @@ QSize pictureSize(const QString& path);
 // The picture at the given size in pixels, smoothly scaled.
 QImage scaledPicture(const QImage& image, QSize pixels);
 
-// The game's icon for its window, with its double-size drawing for sharp screens.
+// The game's icon for its window.
 QIcon windowIcon(const QString& dataPath);
 
 // The picture scaled to fit logicalSize, sharp at the given device pixel ratio; a neutral

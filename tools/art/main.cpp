@@ -127,7 +127,6 @@ int main(int argc, char** argv) {
     png("clubown.png", art::drawClubOwn);
     png("clubinfo.png", art::drawClubInfo);
     png("icon.png", [] { return art::drawIcon(256); });
-    png("icon@2x.png", [] { return art::drawIcon(512); });
 
     QStringList wanted;
     for (int i = 2; i < argc; ++i) {
