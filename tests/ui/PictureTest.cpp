@@ -71,3 +71,14 @@ TEST(Pictures, ScaledToEverySizeKeepingWhatIsSeeThrough) {
     }
     EXPECT_TRUE(ui::scaledPicture(QImage(), QSize(10, 10)).isNull());
 }
+
+TEST(Picture, ALetGoPictureIsDrawnTheSameAgain) {
+    QWidget window;
+    auto* picture = new Picture(&window, QStringLiteral("picture"), QSize(48, 27), QSize(80, 45));
+    picture->setFile(QString::fromStdString((sourceDataDirectory() / pictures::Title).string()));
+    picture->letGoOnceDrawn();
+    picture->resize(640, 360);
+    const QImage first = picture->grab().toImage();
+    EXPECT_FALSE(first.isNull());
+    EXPECT_EQ(picture->grab().toImage(), first);  // read again for a second drawing
+}

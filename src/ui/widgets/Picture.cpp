@@ -53,6 +53,10 @@ void Picture::resizeEvent(QResizeEvent* event) {
     }
 }
 
+void Picture::letGoOnceDrawn() {
+    m_letGoOnceDrawn = true;
+}
+
 void Picture::setOpaque() {
     m_opaque = true;
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -112,6 +116,9 @@ void Picture::paintEvent(QPaintEvent*) {
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(target, m_scaled);
+    if (m_letGoOnceDrawn && !m_sharpen.isActive()) {
+        m_scaled = QPixmap();
+    }
 }
 
 void Picture::hideEvent(QHideEvent* event) {

@@ -21,6 +21,11 @@ class Picture final : public QWidget {
     // Starts reading the file at once, on another core, for a picture that is in the
     // very first frame; once the picture's size is known it is scaled there too.
     void readAhead();
+    // Keeps no pixels of its own once drawn: the window holds what is on the screen, and
+    // the file is read again in the rare case the picture is drawn again. For a picture
+    // nothing is ever drawn over, which is then not drawn again until the window's size
+    // changes.
+    void letGoOnceDrawn();
     // Draws the page's ground around the picture too, so that a widget laid over it can
     // change without the page behind being drawn again.
     void setOpaque();
@@ -58,4 +63,5 @@ class Picture final : public QWidget {
     QSize m_smallest;
     QSize m_natural;
     bool m_opaque = false;
+    bool m_letGoOnceDrawn = false;
 };

@@ -16,6 +16,7 @@ MainMenuPage::MainMenuPage(const PageContext& context)
     m_picture = new Picture(this, QStringLiteral("menuPicture"), QSize(480, 270), QSize(800, 450));
     m_picture->setAccessibleName(QStringLiteral("The clubhouse, with the coach and his clipboard"));
     m_picture->setFile(ui::picturePath(dataPath(), pictures::Menu));
+    m_picture->letGoOnceDrawn();
 
     QPushButton* theLads =
         ui::textButton(this, QStringLiteral("theLadsButton"), QStringLiteral("The Lads"), 220, 44);

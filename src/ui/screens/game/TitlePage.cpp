@@ -25,6 +25,7 @@ TitlePage::TitlePage(const PageContext& context)
     m_picture->setAccessibleName(QStringLiteral("Mudlarks title picture"));
     m_picture->setFile(ui::picturePath(dataPath(), pictures::Title));
     m_picture->readAhead();  // while the window is made
+    m_picture->letGoOnceDrawn();
 
     m_continue = ui::textButton(this, QStringLiteral("continueButton"), QString(), 200);
     m_newSeason = ui::textButton(this, QStringLiteral("newSeasonButton"), QString(), 200);
