@@ -2,7 +2,7 @@
 // same tree with the same flags. It says "title" on MUDLARKS_BENCH_FD once its first frame
 // has been drawn, as the game does for its title page. With MUDLARKS_BARE_TICK_MS it is
 // the yardstick for a match as well: its one label then changes at that tick, as the
-// match clock does.
+// match clock does. MUDLARKS_BARE_SIZE=WIDTHxHEIGHT gives it another size (320x200).
 #include <unistd.h>
 
 #include <QApplication>
@@ -40,7 +40,14 @@ int main(int argc, char* argv[]) {
     const char* socket = std::getenv("MUDLARKS_BENCH_FD");
     FirstFrame report(socket != nullptr ? std::atoi(socket) : -1);
     label.installEventFilter(&report);
-    label.resize(320, 200);
+    QSize size(320, 200);
+    if (const char* given = std::getenv("MUDLARKS_BARE_SIZE")) {
+        const QStringList sides = QString::fromLatin1(given).split(QLatin1Char('x'));
+        if (sides.size() == 2 && sides[0].toInt() > 0 && sides[1].toInt() > 0) {
+            size = QSize(sides[0].toInt(), sides[1].toInt());
+        }
+    }
+    label.resize(size);
     label.show();
     QTimer tick;
     int minute = 0;
