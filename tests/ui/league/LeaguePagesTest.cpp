@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QTableView>
@@ -174,6 +175,15 @@ TEST_F(LeaguePages, PastSeasonsListEverySeasonAtTheSameCostHoweverMany) {
         // The latest season is in view.
         EXPECT_EQ(history->verticalScrollBar()->value(), history->verticalScrollBar()->maximum());
         EXPECT_GT(history->verticalScrollBar()->maximum(), 0);
+        // The keyboard reaches it, and a screen reader reads it as a table, cell by cell.
+        EXPECT_TRUE(history->focusPolicy() & Qt::TabFocus);
+        QAccessibleInterface* table =
+            QAccessible::queryAccessibleInterface(const_cast<QTableView*>(history));
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->role(), QAccessible::Table);
+        ASSERT_NE(table->tableInterface(), nullptr);
+        EXPECT_EQ(table->tableInterface()->rowCount(), 60);
+        EXPECT_EQ(table->tableInterface()->cellAt(59, 3)->text(QAccessible::Name), "RONKSLEY BOYS");
     }
 }
 
