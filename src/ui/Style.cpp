@@ -194,11 +194,15 @@ QColor rowColour(RowRole role) {
     return {255, 255, 255};
 }
 
+QColor bandInk() {
+    return {20, 20, 40};
+}
+
 void paintRow(QWidget* widget, RowRole role) {
     widget->setAutoFillBackground(true);
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, rowColour(role));
-    palette.setColor(QPalette::WindowText, QColor(20, 20, 40));
+    palette.setColor(QPalette::WindowText, bandInk());
     widget->setPalette(palette);
 }
 

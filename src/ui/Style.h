@@ -20,6 +20,8 @@ void setLook(QWidget* widget, const char* look);
 
 // The background of a row of the given role.
 QColor rowColour(RowRole role);
+// The ink of text on a band: always dark, whatever the desktop's colours.
+QColor bandInk();
 
 // The match clock, which draws itself.
 struct ClockColours {

@@ -106,7 +106,7 @@ void BandedGrid::setRole(int row, RowRole role) {
     for (std::size_t c = 1; c <= m_columns.size(); ++c) {
         if (QLabel* label = m_cells[static_cast<std::size_t>(row)][c]) {
             QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, QColor(20, 20, 40));
+            palette.setColor(QPalette::WindowText, ui::bandInk());
             label->setPalette(palette);
         }
     }

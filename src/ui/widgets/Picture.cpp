@@ -116,7 +116,7 @@ void Picture::paintEvent(QPaintEvent*) {
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(target, m_scaled);
-    if (m_letGoOnceDrawn && !m_sharpen.isActive()) {
+    if (m_letGoOnceDrawn) {
         m_scaled = QPixmap();
     }
 }

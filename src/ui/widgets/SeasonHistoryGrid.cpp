@@ -89,6 +89,12 @@ class SeasonHistoryModel final : public QAbstractTableModel {
 
 namespace {
 
+QFont cellFont(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    QFont font = option.font;
+    font.setBold(index.column() == kPlaceColumn);
+    return font;
+}
+
 // A cell: its part of the row's band, and its text in dark ink, cut short with an
 // ellipsis when the column is too narrow (the whole text is the cell's tooltip).
 class BandDelegate final : public QStyledItemDelegate {
@@ -102,10 +108,9 @@ class BandDelegate final : public QStyledItemDelegate {
         const QRect band = option.rect.adjusted(0, 0, 0, -kRowGap);
         painter->fillRect(band,
                           ui::rowColour(static_cast<RowRole>(index.data(kRoleOfRow).toInt())));
-        QFont font = option.font;
-        font.setBold(index.column() == kPlaceColumn);
+        const QFont font = cellFont(option, index);
         painter->setFont(font);
-        painter->setPen(QColor(20, 20, 40));  // whatever the desktop's colours
+        painter->setPen(ui::bandInk());
         const QRect room = band.adjusted(margin, 0, -margin, 0);
         const QString text =
             QFontMetrics(font).elidedText(index.data().toString(), Qt::ElideRight, room.width());
@@ -120,9 +125,7 @@ class BandDelegate final : public QStyledItemDelegate {
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QFont font = option.font;
-        font.setBold(index.column() == kPlaceColumn);
-        const QFontMetrics metrics(font);
+        const QFontMetrics metrics(cellFont(option, index));
         // A pixel over the text's width: drawn at fractions of a pixel, it may need it.
         return {metrics.horizontalAdvance(index.data().toString()) + 2 * margin + 1,
                 metrics.height() + kRowGap};
@@ -147,14 +150,11 @@ SeasonHistoryGrid::SeasonHistoryGrid(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The page's own ground shows between the bands, as on every list of the game.
     viewport()->setAutoFillBackground(false);
-    setStyleSheet(
-        QStringLiteral("QTableView { background: transparent; }"
-                       "QHeaderView::section { background: transparent; border: none;"
-                       " padding: 0px 6px 2px 6px; }"));
-    horizontalHeader()->setFont(ui::headingFont(ui::screenPointSize(8)));
+    setStyleSheet(QStringLiteral("QTableView { background: transparent; }"));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView* headings = horizontalHeader();
+    headings->setFont(ui::headingFont(ui::screenPointSize(8)));
     // The headings stand on the page's own ground (the desktop has a colour of its own for
     // them) and hide the rows scrolled up under them.
     headings->setStyleSheet(

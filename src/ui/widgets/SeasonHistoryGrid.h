@@ -18,7 +18,7 @@ class SeasonHistoryGrid final : public QTableView {
     explicit SeasonHistoryGrid(QWidget* parent);
 
     void setRows(const std::vector<HistoryRowView>& rows);
-    // Small print and narrow margins, for a corner of a page.
+    // Narrow margins and low rows, for a corner of a page.
     void setCompact(bool compact);
 
   private:
